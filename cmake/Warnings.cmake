@@ -1,0 +1,11 @@
+# Common compile flags for every target of ours.
+function(zolvy_target_defaults target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local -Wno-missing-field-initializers)
+  if(ZOLVY_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  if(ZOLVY_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()

@@ -1,0 +1,3 @@
+namespace eng {
+const char* version() { return ZOLVY_VERSION; }
+}  // namespace eng
