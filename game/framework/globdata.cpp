@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "game/registry.h"
+#include "game/globals.h"
 
 using nlohmann::json;
 
@@ -13,7 +13,7 @@ json thresholds(std::initializer_list<int> values) {
     json t = json::object();
     int i = 1;
     for (int v : values) {
-        char name[8];
+        char name[16];
         std::snprintf(name, sizeof name, "l%02d", i++);
         t[name] = v;
     }
@@ -49,10 +49,8 @@ void keepTableOfNumbers(json& table) {
 
 json globdata::defaults() {
     json level1 = {{"l01", 0}};
-    json colorRight =
-        thresholds({0, 1, 2, 3, 5, 6, 10, 12, 14, 17, 20, 23});
-    json simpleSymmetry =
-        thresholds({0, 1, 2, 3, 5, 6, 7, 8, 10, 12, 14, 16, 24, 27, 30, 33});
+    json colorRight = thresholds({0, 1, 2, 3, 5, 6, 10, 12, 14, 17, 20, 23});
+    json simpleSymmetry = thresholds({0, 1, 2, 3, 5, 6, 7, 8, 10, 12, 14, 16, 24, 27, 30, 33});
     return {
         {"musicOn", true},
         {"soundOn", true},
@@ -101,7 +99,7 @@ void globdata::dropWrongTypes(json& stored, const json& defs) {
 
 void globdata::load(std::string_view localeLanguage) {
     settings = json::object();
-    if (auto text = GB.files().readDocument(filename)) {
+    if (auto text = GB.documents ? GB.documents->read(filename) : std::nullopt) {
         json parsed = json::parse(*text, nullptr, /*allow_exceptions=*/false);
         if (parsed.is_object()) settings = std::move(parsed);
     }
@@ -120,7 +118,9 @@ void globdata::setDefault(std::string_view localeLanguage) {
     save();
 }
 
-bool globdata::save() { return GB.files().writeDocument(filename, settings.dump()); }
+bool globdata::save() {
+    return GB.documents && GB.documents->write(filename, settings.dump());
+}
 
 void setLevelEnded(const std::string& pack, const std::string& level, int stars) {
     json& levels = GB.GD.settings["completed_levels"][pack];

@@ -8,7 +8,7 @@
 // The settings and progress store: one JSON object kept in "settings.json" in the
 // documents folder, loaded, completed, counted and saved once at start-up.
 class globdata {
-public:
+  public:
     std::string filename = "settings.json";
     nlohmann::json settings = nlohmann::json::object();
 

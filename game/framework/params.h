@@ -10,7 +10,7 @@
 // Named-parameter records: the checks every module runs on the records it is handed.
 // A failed check is a programming error; nothing in the game catches ParamError.
 class ParamError : public std::logic_error {
-public:
+  public:
     using std::logic_error::logic_error;
 };
 

@@ -37,7 +37,9 @@ TEST(CheckRequiredParams, MessagesAndFalseCountsAsPresent) {
 }
 
 TEST(CheckRequiredParams, StructFields) {
-    EXPECT_EQ(messageOf([] { check_required_params({{"btn", true}, {"onRelease", false}}); }),
+    EXPECT_EQ(messageOf([] {
+                  check_required_params({{"btn", true}, {"onRelease", false}});
+              }),
               "No param onRelease!");
     EXPECT_EQ(messageOf([] { check_required_params({{"btn", true}}); }), "");
 }

@@ -7,7 +7,7 @@
 namespace {
 // Hands out scripted draws and records every range asked for.
 class ScriptedRandom : public Random {
-public:
+  public:
     explicit ScriptedRandom(std::deque<int> draws) : draws_(std::move(draws)) {}
     int between(int lo, int hi) override {
         asked.emplace_back(lo, hi);
@@ -17,7 +17,7 @@ public:
     }
     std::vector<std::pair<int, int>> asked;
 
-private:
+  private:
     std::deque<int> draws_;
 };
 }  // namespace
