@@ -1,0 +1,78 @@
+#pragma once
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/time/Timers.h"
+#include "game/frame.h"
+#include "game/framework/params.h"
+#include "game/quickshuffle.h"
+#include "game/registry.h"
+
+// The game's global functions: they work on the registry GB.
+
+// A one-shot (count 1), counted or repeating (count <= 0) timer that clean_scene cancels.
+eng::TimerHandle timer_add(double delayMs, std::function<void()> fn, int count = 1);
+
+void enterframe_add(FrameFn fn);
+void enterframe_remove(const FrameFn& fn);
+
+// The frame dispatcher: runs the frame functions by position on the live list.
+void enterframe_dispatch(const FrameEvent& event);
+
+// Removes every entry equal to value, closing the gaps; returns list.
+template <class T, class V>
+std::vector<T>& find_and_remove(std::vector<T>& list, const V& value) {
+    list.erase(std::remove(list.begin(), list.end(), value), list.end());
+    return list;
+}
+
+// Shuffles in place on the game's generator.
+template <class T>
+std::vector<T>& quickshuffle(std::vector<T>& list) {
+    return quickshuffle(list, *GB.rng);
+}
+
+namespace prdetail {
+inline std::string text(const std::string& s) {
+    return s;
+}
+inline std::string text(std::string_view s) {
+    return std::string(s);
+}
+inline std::string text(const char* s) {
+    return s ? s : "nil";
+}
+inline std::string text(bool b) {
+    return b ? "true" : "false";
+}
+std::string number(double v);
+template <class N>
+requires std::is_arithmetic_v<N> std::string text(N v) {
+    return number(double(v));
+}
+}  // namespace prdetail
+
+// Whether pr prints: not while the settings record holds debug false.
+bool pr_enabled();
+// Writes one line to the diagnostic console.
+void console_line(const std::string& line);
+
+// Diagnostic output: the parts on one line, separated by tabs; silent (returning false)
+// while debug is false.
+template <class... A>
+bool pr(const A&... parts) {
+    if (!pr_enabled()) return false;
+    std::string line;
+    bool first = true;
+    ((line += first ? "" : "\t", first = false, line += prdetail::text(parts)), ...);
+    console_line(line);
+    return true;
+}
+
+// The left and top edges of the visible area in content units (0 or negative).
+double getXOffset();
+double getYOffset();

@@ -1,0 +1,7 @@
+#include "game/registry.h"
+
+Registry GB;
+
+void Registry::reset() {
+    *this = Registry();
+}

@@ -1,0 +1,68 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/time/Timers.h"
+#include "game/config.h"
+#include "game/documents.h"
+#include "game/frame.h"
+#include "game/framework/globdata.h"
+#include "game/menus/moregames.h"
+#include "game/menus/parentcontrol.h"
+#include "game/painting/painthelper.h"
+#include "game/random.h"
+
+namespace eng {
+class Engine;
+class Transitions;
+}  // namespace eng
+
+// The analytics record that the screens call.
+struct AnalyticsRecord {
+    // Sends the event by name; params is never sent.
+    void logEvent(const std::string& name,
+                  const nlohmann::json& params = nlohmann::json::object()) const;
+};
+
+// The one record through which every module reaches the shared modules and the state that
+// outlives a scene. It is the game's only global.
+struct Registry {
+    // Lists that belong to the scene showing; clean_scene empties them.
+    std::vector<eng::TimerHandle> timers;
+    std::shared_ptr<FrameList> enterframe_listeners = std::make_shared<FrameList>();
+    std::vector<std::string> atlases;
+
+    // Shared modules, loaded by start-up in this order.
+    globdata GD;
+    ::painthelper painthelper;
+    ::parentcontrol parentcontrol;
+    AnalyticsRecord analytics;
+    ::moregames moregames;
+
+    // Cross-scene state.
+    std::optional<std::string> prevscreen;
+    std::function<void()> onKeyBack;
+
+    // The platform underneath (not owned).
+    eng::Engine* engine = nullptr;
+    eng::Timers* timerService = nullptr;
+    eng::Transitions* transitions = nullptr;
+
+    // The game's one random generator.
+    std::unique_ptr<Random> rng = std::make_unique<Random>();
+    // The addresses of the build.
+    BuildSettings build;
+    // The documents folder; the diagnostic console (standard output when unset).
+    std::shared_ptr<Documents> documents;
+    std::function<void(const std::string&)> console;
+
+    // Drops everything, so a test or the end of the run starts from a fresh registry while
+    // the engine is still there to release what the modules hold.
+    void reset();
+};
+
+extern Registry GB;

@@ -1,0 +1,19 @@
+#include <gtest/gtest.h>
+
+#include "game/config.h"
+
+TEST(BuildSettings, FileLinesAndPerUserOverride) {
+    BuildSettings b;
+    b.apply(
+        "# comment\n analytics_url = https://a.example \nanalytics_user=app.id\r\n"
+        "analytics_password = p=ss\nbogus line\nunknown = 1\nhomepage_url = h\n");
+    EXPECT_EQ(b.analytics_url, "https://a.example");
+    EXPECT_EQ(b.analytics_user, "app.id");
+    EXPECT_EQ(b.analytics_password, "p=ss");  // only the first '=' splits
+    EXPECT_EQ(b.homepage_url, "h");
+    // A later file wins for the keys it sets and leaves the others.
+    b.apply("analytics_url = http://127.0.0.1:1\nhomepage_url =\n");
+    EXPECT_EQ(b.analytics_url, "http://127.0.0.1:1");
+    EXPECT_EQ(b.analytics_user, "app.id");
+    EXPECT_EQ(b.homepage_url, "");
+}
