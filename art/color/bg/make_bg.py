@@ -64,11 +64,11 @@ add(f'  <path d="M{px0 + 70},{py1} L{px0 + 20},600 M{px1 - 70},{py1} L{px1 - 20}
 add(f'  <path d="M{px0 + 70},{py1} L{px0 + 20},600 M{px1 - 70},{py1} L{px1 - 20},600" stroke="#d89a5c" stroke-width="13" stroke-linecap="round"/>')
 add(f'  <path d="M{(px0 + px1) / 2},{py0 - 30} L{(px0 + px1) / 2},{py0}" stroke="{INK}" stroke-width="20" stroke-linecap="round"/>')
 add(f'  <path d="M{(px0 + px1) / 2},{py0 - 30} L{(px0 + px1) / 2},{py0}" stroke="#d89a5c" stroke-width="11" stroke-linecap="round"/>')
-add(f'  <rect x="{px0 - 14}" y="{py0 - 14}" width="{px1 - px0 + 28}" height="{py1 - py0 + 28}" rx="14" fill="url(#wood)" stroke="{INK}" stroke-width="5"/>')
+add(f'  <rect x="{px0 - 8}" y="{py0 - 9}" width="{px1 - px0 + 16}" height="{py1 - py0 + 18}" rx="9" fill="url(#wood)" stroke="{INK}" stroke-width="5"/>')
 add(f'  <rect x="{px0 - 3}" y="{py0 - 3}" width="{px1 - px0 + 6}" height="{py1 - py0 + 6}" rx="4" fill="#ffffff" stroke="{INK}" stroke-width="3"/>')
-add(f'  <rect x="{px0 - 30}" y="{py1 + 10}" width="{px1 - px0 + 60}" height="16" rx="8" fill="#c98748" stroke="{INK}" stroke-width="4"/>')
+add(f'  <rect x="{px0 + 4}" y="{py1 + 10}" width="{px1 - px0 + 24}" height="16" rx="8" fill="#c98748" stroke="{INK}" stroke-width="4"/>')
 for i, c in enumerate(["#ff5a4e", "#ffd42d", "#2a68cf", "#81da11"]):
-    x = px0 + 20 + i * 30
+    x = px0 + 30 + i * 30
     add(f'  <rect x="{x}" y="{py1 + 2}" width="24" height="10" rx="4" fill="{c}" stroke="{INK}" stroke-width="3" transform="rotate({-6 + i * 4} {x + 12} {py1 + 7})"/>')
 
 # Grass tufts and flowers on the meadow, away from the easel legs.
