@@ -45,6 +45,8 @@ Engine::Engine(EngineConfig cfg, std::unique_ptr<Clock> clock)
         return;
     }
     sdlInited_ = true;
+    static bool glHeld = false;
+    if (!glHeld) glHeld = SDL_GL_LoadLibrary(nullptr) == 0;  // see ~Engine
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -85,10 +87,15 @@ Engine::~Engine() {
     rc_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    if (sdlInited_) {
-        IMG_Quit();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    }
+    // SDL video stays up for the rest of the process: tearing the GL driver down and up
+    // again for every engine (tests make many) is slow, and an unloaded driver's own
+    // allocations show up in leak reports without names to suppress them by.
+}
+
+std::string Engine::rendererName() const {
+    SDL_RendererInfo info;
+    if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0) return "";
+    return info.name;
 }
 
 std::shared_ptr<Group> Engine::newGroup() {

@@ -44,6 +44,8 @@ class Engine {
     // False when SDL, the window or the renderer could not be set up (logged).
     bool ok() const { return renderer_ != nullptr; }
     const EngineConfig& config() const { return cfg_; }
+    // SDL's name of the renderer in use ("opengl", "opengles2", "software", ...).
+    std::string rendererName() const;
 
     Clock& clock() { return *clock_; }
     Timers& timers() { return *timers_; }
