@@ -495,6 +495,14 @@ void Engine::render(bool present) {
     if (present) SDL_RenderPresent(renderer_);
 }
 
+void Engine::finishDrawing() {
+    if (!renderer_) return;
+    // Reading a pixel back makes the driver finish every queued draw.
+    std::uint8_t px[4];
+    SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, px, 4);
+}
+
 bool Engine::readPixels(std::vector<std::uint8_t>& rgba, int& w, int& h) {
     if (!renderer_) return false;
     w = outW_;
