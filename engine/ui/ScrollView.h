@@ -28,7 +28,6 @@ class ScrollView : public Group {
     ~ScrollView() override;
 
     Group& content() { return *content_; }
-    const std::shared_ptr<Group>& contentHandle() const { return content_; }
 
     // The content's y at the two ends: top end = topPadding; bottom end puts the content's
     // lowest point bottomPadding above the viewport's bottom (never below the top end).
