@@ -491,6 +491,7 @@ void Engine::render(bool present) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     stage_->draw(*rc_, rc_->view(), 1.0f);
+    while (rc_->clipDepth() > 0) rc_->popClip();  // a draw that forgot its pop
     rc_->flush();
     if (present) SDL_RenderPresent(renderer_);
 }
