@@ -32,6 +32,8 @@ Engine::Engine(EngineConfig cfg, std::unique_ptr<Clock> clock)
     stage_->insert(sceneLayer_);
     stage_->insert(overlayLayer_);
     scenes_ = std::make_unique<SceneManager>(*sceneLayer_);
+    // Without a renderer everything still works but draws nothing.
+    rc_ = std::make_unique<RenderContext>(nullptr);
 
     if (cfg_.headless) {
         // Offscreen drawing and silent audio, unless the caller chose drivers itself.
