@@ -1,9 +1,6 @@
 #include "engine/ui/ScrollView.h"
 
-#include <SDL.h>
-
 #include <algorithm>
-#include <cmath>
 
 #include "engine/app/Engine.h"
 #include "engine/gfx/RenderContext.h"
@@ -114,25 +111,9 @@ void ScrollView::draw(RenderContext& rc, const Affine& parentWorld, float parent
         x1 = std::max(x1, p.x);
         y1 = std::max(y1, p.y);
     }
-    SDL_Rect clip{int(std::floor(x0)), int(std::floor(y0)), 0, 0};
-    clip.w = int(std::ceil(x1)) - clip.x;
-    clip.h = int(std::ceil(y1)) - clip.y;
-
-    SDL_Renderer* r = rc.sdl();
-    rc.flush();
-    bool hadClip = r && SDL_RenderIsClipEnabled(r);
-    SDL_Rect old{};
-    if (hadClip) {
-        SDL_RenderGetClipRect(r, &old);
-        SDL_Rect both{};
-        if (!SDL_IntersectRect(&old, &clip, &both)) both = {clip.x, clip.y, 0, 0};
-        clip = both;
-    }
-    if (clip.w <= 0 || clip.h <= 0) return;  // nothing of the viewport is on screen
-    if (r) SDL_RenderSetClipRect(r, &clip);
+    rc.pushClip(x0, y0, x1, y1);
     Group::draw(rc, parentWorld, parentAlpha);
-    rc.flush();
-    if (r) SDL_RenderSetClipRect(r, hadClip ? &old : nullptr);
+    rc.popClip();
 }
 
 }  // namespace eng
