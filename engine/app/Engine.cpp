@@ -32,6 +32,8 @@ Engine::Engine(EngineConfig cfg, std::unique_ptr<Clock> clock)
     stage_->insert(sceneLayer_);
     stage_->insert(overlayLayer_);
     scenes_ = std::make_unique<SceneManager>(*sceneLayer_);
+    // Without a renderer everything still works but draws nothing.
+    rc_ = std::make_unique<RenderContext>(nullptr);
 
     if (cfg_.headless) {
         // Offscreen drawing and silent audio, unless the caller chose drivers itself.
@@ -491,6 +493,7 @@ void Engine::render(bool present) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     stage_->draw(*rc_, rc_->view(), 1.0f);
+    while (rc_->clipDepth() > 0) rc_->popClip();  // a draw that forgot its pop
     rc_->flush();
     if (present) SDL_RenderPresent(renderer_);
 }

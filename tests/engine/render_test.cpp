@@ -171,3 +171,29 @@ TEST_F(RenderTest, TexturesAreSharedAndReleased) {
     EXPECT_TRUE(cap.mentions("missing.png"));
     EXPECT_TRUE(cap.mentions("bad.png"));
 }
+
+// A clipping draw (what a scroll view does) shows only inside its box, nested boxes
+// intersect, and the box is gone after the draw.
+TEST_F(RenderTest, ClipBoxesNestAndEnd) {
+    struct Clipped : Rect {
+        using Rect::Rect;
+        void draw(RenderContext& rc, const Affine& parentWorld, float parentAlpha) override {
+            Point a = parentWorld.apply(100, 100), b = parentWorld.apply(300, 300);
+            rc.pushClip(a.x, a.y, b.x, b.y);
+            Point c = parentWorld.apply(150, 0), d = parentWorld.apply(800, 250);
+            rc.pushClip(c.x, c.y, d.x, d.y);
+            Rect::draw(rc, parentWorld, parentAlpha);
+            rc.popClip();
+            rc.popClip();
+        }
+    };
+    auto r = std::make_shared<Clipped>(800, 480);
+    r->setFillColor(1, 0, 0);
+    layer().insert(r);
+    rect(0, 400, 800, 80, {0, 1, 0, 1});  // drawn after the clipped one: not clipped
+    EXPECT_TRUE(near(px(200, 200), {1, 0, 0}));
+    EXPECT_TRUE(near(px(120, 200), {0, 0, 0}));  // inside the outer box only
+    EXPECT_TRUE(near(px(200, 280), {0, 0, 0}));
+    EXPECT_TRUE(near(px(400, 200), {0, 0, 0}));
+    EXPECT_TRUE(near(px(10, 450), {0, 1, 0}));
+}
