@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -252,11 +253,18 @@ std::vector<Sheet> buildSheets(const Plan& plan, const Texts& texts,
         bool packed = false;
         std::string error;
         // A crowded texture gets its texts a little smaller until everything fits.
-        for (double shrink = 1.0; shrink > 0.6 && error.empty(); shrink *= 0.97) {
+        for (double shrink = 1.0; shrink > 0.6 && error.empty(); shrink *= 0.985) {
             std::vector<Frame> frames;
             if (!collectFrames(plan, spec, texts, shrink, frames, &error)) break;
             std::vector<Size> sizes;
-            for (const Frame& f : frames) sizes.push_back({f.w, f.h});
+            double area = 0;
+            for (const Frame& f : frames) {
+                sizes.push_back({f.w, f.h});
+                area += (f.w + 2.0) * (f.h + 2.0);
+            }
+            if (std::getenv("TEXTGEN_VERBOSE"))
+                std::fprintf(stderr, "textgen: %s at %.2f: frames cover %.0f%% of the texture\n",
+                             sheet.module.c_str(), shrink, 100 * area / (sheet.w * sheet.h));
             if (auto placed = packSkyline(sizes, sheet.w, sheet.h)) {
                 for (size_t i = 0; i < frames.size(); ++i) {
                     frames[i].x = (*placed)[i].x;
@@ -267,7 +275,7 @@ std::vector<Sheet> buildSheets(const Plan& plan, const Texts& texts,
                 });
                 sheet.frames = std::move(frames);
                 packed = true;
-                if (shrink < 1.0)
+                if (std::getenv("TEXTGEN_VERBOSE") && shrink < 1.0)
                     std::fprintf(stderr, "textgen: %s: texts at %.0f%% to fit the texture\n",
                                  sheet.module.c_str(), shrink * 100);
                 break;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <random>
 
 namespace textgen {
 
@@ -13,7 +14,8 @@ struct Segment {
 
 // Tries one insertion order; the skyline keeps the lowest free edge across the width.
 std::optional<std::vector<Place>> tryOrder(const std::vector<Size>& rects,
-                                           const std::vector<size_t>& order, int W, int H) {
+                                           const std::vector<size_t>& order, int W, int H,
+                                           bool leastWaste) {
     std::vector<Segment> sky{{0, 0, W}};
     std::vector<Place> out(rects.size());
     for (size_t idx : order) {
@@ -32,7 +34,11 @@ std::optional<std::vector<Place>> tryOrder(const std::vector<Size>& rects,
                 c += static_cast<size_t>(part);
             }
             if (y + rh > H) continue;
-            if (y < bestY || (y == bestY && waste < bestWaste)) {
+            const bool better = leastWaste
+                                    ? (bestI < 0 || waste < bestWaste ||
+                                       (waste == bestWaste && y < bestY))
+                                    : (y < bestY || (y == bestY && waste < bestWaste));
+            if (better) {
                 bestY = y;
                 bestX = sky[i].x;
                 bestI = static_cast<int>(i);
@@ -90,17 +96,34 @@ std::optional<std::vector<Place>> packSkyline(const std::vector<Size>& rects, in
                                                               : a.h > b.h;
         },
     };
-    for (Key key : keys) {
-        std::vector<size_t> order = base;
-        std::stable_sort(order.begin(), order.end(),
-                         [&](size_t a, size_t b) { return key(rects[a], rects[b]); });
-        if (auto placed = tryOrder(grown, order, W, H)) {
-            for (Place& p : *placed) {
-                p.x += border;
-                p.y += border;
-            }
-            return placed;
+    auto finish = [&](std::vector<Place> placed) {
+        for (Place& p : placed) {
+            p.x += border;
+            p.y += border;
         }
+        return placed;
+    };
+    for (bool leastWaste : {false, true}) {
+        for (Key key : keys) {
+            std::vector<size_t> order = base;
+            std::stable_sort(order.begin(), order.end(),
+                             [&](size_t a, size_t b) { return key(rects[a], rects[b]); });
+            if (auto placed = tryOrder(grown, order, W, H, leastWaste)) return finish(*placed);
+        }
+    }
+    // Crowded textures: tallest first, with ties and near-ties shuffled. The generator is
+    // seeded and the shuffle is our own, so every machine packs the same way.
+    std::mt19937 rng(20270101u);
+    std::vector<size_t> sorted = base;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [&](size_t a, size_t b) { return keys[0](rects[a], rects[b]); });
+    for (int attempt = 0; attempt < 400; ++attempt) {
+        std::vector<size_t> order = sorted;
+        for (size_t i = 0; i + 1 < order.size(); ++i) {
+            const size_t span = std::min<size_t>(order.size() - i, 2 + attempt % 6);
+            std::swap(order[i], order[i + rng() % span]);
+        }
+        if (auto placed = tryOrder(grown, order, W, H, attempt % 2 == 1)) return finish(*placed);
     }
     return std::nullopt;
 }

@@ -46,7 +46,10 @@ Texts loadTexts(const std::string& path, std::vector<std::string>& errors) {
         t.order.push_back(id);
         auto& row = t.rows[id];
         for (size_t i = 1; i < header.size(); ++i) {
-            const std::string value = i < cells.size() ? cells[i] : std::string();
+            std::string value = i < cells.size() ? cells[i] : std::string();
+            // "\n" in a cell is where a two-line text breaks.
+            for (size_t at = value.find("\\n"); at != std::string::npos; at = value.find("\\n"))
+                value.replace(at, 2, "\n");
             row[header[i]] = value;
         }
         for (const std::string& lang : kLanguages)
