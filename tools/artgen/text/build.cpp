@@ -70,7 +70,8 @@ bool makeTextFrame(const json& plan, const json& spec, const std::string& name,
     if (auto hmax = num(spec, "hmax", lang)) bh = std::min(bh, *hmax);
     if (auto wmax = num(spec, "wmax", lang)) bw = std::min(bw, *wmax);
     // A fixed frame height, or 0.
-    const double fixedH = spec.contains("fh") && spec["fh"].is_number() ? spec["fh"].get<double>() : 0;
+    const double fixedH =
+        spec.contains("fh") && spec["fh"].is_number() ? spec["fh"].get<double>() : 0;
     // Shrinking a crowded sheet takes height away, or width where the height is fixed.
     if (fixedH > 0) {
         bw *= shrink;
@@ -98,13 +99,15 @@ bool makeTextFrame(const json& plan, const json& spec, const std::string& name,
     }
     const int tw = static_cast<int>(std::ceil(t->width())) + 1;
     const int th = static_cast<int>(std::ceil(t->height())) + 1;
-    const std::string fw = spec.contains("fw") && spec["fw"].is_string() ? spec["fw"].get<std::string>() : "tight";
-    const std::string fhs = spec.contains("fh") && spec["fh"].is_string() ? spec["fh"].get<std::string>() : "tight";
+    const std::string fw =
+        spec.contains("fw") && spec["fw"].is_string() ? spec["fw"].get<std::string>() : "tight";
+    const std::string fhs =
+        spec.contains("fh") && spec["fh"].is_string() ? spec["fh"].get<std::string>() : "tight";
     int w = spec.contains("fw") && spec["fw"].is_number()
                 ? spec["fw"].get<int>()
                 : (fw == "box" ? std::max(tw, static_cast<int>(std::lround(bw))) : tw);
     int h = fixedH > 0 ? static_cast<int>(fixedH)
-                   : (fhs == "box" ? std::max(th, static_cast<int>(std::lround(bh))) : th);
+                       : (fhs == "box" ? std::max(th, static_cast<int>(std::lround(bh))) : th);
     if (auto wmin = num(spec, "wmin", lang)) w = std::max(w, static_cast<int>(*wmin));
     if (auto hmin = num(spec, "hmin", lang)) h = std::max(h, static_cast<int>(*hmin));
     out.name = name;
@@ -155,8 +158,7 @@ bool makeSvgFrame(const Plan& plan, const json& spec, Frame& out, std::string* e
 }
 
 // The level tiles: a card, the level's picture (or its number) in the window, the frame on top.
-bool makeTiles(const Plan& plan, const json& spec, std::vector<Frame>& frames,
-               std::string* error) {
+bool makeTiles(const Plan& plan, const json& spec, std::vector<Frame>& frames, std::string* error) {
     const int count = spec.value("count", 0), size = spec.value("size", 0);
     const std::string back = plan.artDir + "/" + spec.value("back", "");
     const std::string front = plan.artDir + "/" + spec.value("front", "");
@@ -190,8 +192,7 @@ bool makeTiles(const Plan& plan, const json& spec, std::vector<Frame>& frames,
             if (!picture.empty()) {
                 if (!drawSvgCover(cr, picture, wx, wy, ww, wh, 10, err)) return false;
             } else {
-                number->draw(cr, wx + (ww - number->width()) / 2,
-                             wy + (wh - number->height()) / 2);
+                number->draw(cr, wx + (ww - number->width()) / 2, wy + (wh - number->height()) / 2);
             }
             return drawSvg(cr, front, 0, 0, size, size, err);
         };

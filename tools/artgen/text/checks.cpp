@@ -2,13 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
 
-#include "sheet.h"
+#include "natural.h"
 
 namespace textgen {
 
@@ -33,17 +34,19 @@ struct NeedSheet {
     bool exact = false;  // the sheet holds these frames and no others
 };
 
-Range one(int v) { return {v, v}; }
+Range one(int v) {
+    return {v, v};
+}
 
 std::vector<NeedSheet> needs() {
     std::vector<NeedSheet> out;
     NeedSheet main{"res.mainscreen.mainscreen_atlas", 489, 728, {}, false};
-    for (const char* base : {"about_txt", "like_txt", "settings_txt", "music_txt", "lang_txt",
-                             "reset_txt"})
+    for (const char* base :
+         {"about_txt", "like_txt", "settings_txt", "music_txt", "lang_txt", "reset_txt"})
         for (const std::string& lang : kLanguages) main.frames.push_back({base + ("_" + lang)});
     for (const std::string& lang : kLanguages) main.frames.push_back({lang});
-    for (const char* n : {"gear", "txt_title", "txt_support", "txt_copy", "txt_download",
-                          "txt_url", "txt_email"})
+    for (const char* n :
+         {"gear", "txt_title", "txt_support", "txt_copy", "txt_download", "txt_url", "txt_email"})
         main.frames.push_back({n});
     out.push_back(main);
 
@@ -83,9 +86,12 @@ std::vector<NeedSheet> needs() {
     };
     for (const Pack& p : {Pack{"color", 12, 129, 526, 395}, Pack{"right", 12, 130, 530, 398},
                           Pack{"simple", 16, 129, 788, 395}, Pack{"symmetry", 16, 129, 0, 0}}) {
-        NeedSheet tiles{std::string("res.levelsscreen.") + p.name + ".levelsscreen_" + p.name +
-                            "_atlas",
-                        p.texW, p.texH, {}, true};
+        NeedSheet tiles{
+            std::string("res.levelsscreen.") + p.name + ".levelsscreen_" + p.name + "_atlas",
+            p.texW,
+            p.texH,
+            {},
+            true};
         for (int i = 1; i <= p.levels; ++i) {
             char nn[16];
             std::snprintf(nn, sizeof nn, "%02d", i);
@@ -131,9 +137,9 @@ void checkSheets(const std::string& resDir, std::vector<std::string>& errors) {
                 errors.push_back(m + ": missing texture " + stem.string() + png);
         const int tw = j->value("sheetContentWidth", 0), th = j->value("sheetContentHeight", 0);
         if (need.texW && (tw != need.texW || th != need.texH))
-            errors.push_back(m + ": texture is " + std::to_string(tw) + " x " +
-                             std::to_string(th) + ", the screen needs " +
-                             std::to_string(need.texW) + " x " + std::to_string(need.texH));
+            errors.push_back(m + ": texture is " + std::to_string(tw) + " x " + std::to_string(th) +
+                             ", the screen needs " + std::to_string(need.texW) + " x " +
+                             std::to_string(need.texH));
         const json frames = j->value("frames", json::array());
         const json index = j->value("frameIndex", json::object());
         // Numbers run 1..N in natural name order; every rectangle lies inside, none overlap.
@@ -195,14 +201,14 @@ void checkManifests(const std::string& artDir, std::vector<std::string>& errors)
     std::map<std::string, std::vector<Img>> lists;
     auto& main = lists["res.mainscreen.main"];
     const std::vector<Img> scenery = {
-        {"back_main", "", 67, 67},   {"baloon", "", 157, 205},   {"bird", "", 51, 50},
-        {"bird_cloud", "", 124, 109}, {"btn_about", "", 48, 53},  {"btn_mendrak", "", 291, 150},
-        {"bubble", "", 633, 419},    {"check_off", "", 45, 45},  {"check_on", "", 45, 45},
-        {"door1", "", 151, 127},     {"eyes", "", 50, 32},       {"gruz", "", 22, 69},
-        {"head", "", 187, 124},      {"logo", "", 490, 204},     {"mailbox", "", 158, 160},
-        {"molbert", "", 139, 186},   {"music_off", "", 60, 58},  {"music_on", "", 70, 68},
-        {"reset", "", 46, 44},       {"settings", "", 67, 67},   {"tree", "", 854, 533},
-        {"wormy", "", 25, 36},       {"wormy_eye", "", 15, 8}};
+        {"back_main", "", 67, 67},    {"baloon", "", 157, 205},  {"bird", "", 51, 50},
+        {"bird_cloud", "", 124, 109}, {"btn_about", "", 48, 53}, {"btn_mendrak", "", 291, 150},
+        {"bubble", "", 633, 419},     {"check_off", "", 45, 45}, {"check_on", "", 45, 45},
+        {"door1", "", 151, 127},      {"eyes", "", 50, 32},      {"gruz", "", 22, 69},
+        {"head", "", 187, 124},       {"logo", "", 490, 204},    {"mailbox", "", 158, 160},
+        {"molbert", "", 139, 186},    {"music_off", "", 60, 58}, {"music_on", "", 70, 68},
+        {"reset", "", 46, 44},        {"settings", "", 67, 67},  {"tree", "", 854, 533},
+        {"wormy", "", 25, 36},        {"wormy_eye", "", 15, 8}};
     for (Img i : scenery) {
         i.file = "res/mainscreen/tex_" + i.name + ".png";
         main.push_back(i);
@@ -275,8 +281,8 @@ void checkManifests(const std::string& artDir, std::vector<std::string>& errors)
                 continue;
             }
             if (d->second[i.name] != i.file)
-                errors.push_back(module + ": image " + i.name + " is " +
-                                 d->second[i.name].dump() + ", not " + i.file);
+                errors.push_back(module + ": image " + i.name + " is " + d->second[i.name].dump() +
+                                 ", not " + i.file);
             checkFile(module + " " + i.name, i);
         }
     }
@@ -284,14 +290,14 @@ void checkManifests(const std::string& artDir, std::vector<std::string>& errors)
 }
 
 void checkTexts(const Texts& texts, std::vector<std::string>& errors) {
-    for (const char* id : {"about_txt", "like_txt", "settings_txt", "music_txt", "lang_txt",
-                           "reset_txt", "txt_color", "txt_right", "txt_simple", "txt_symmetry",
-                           "parents", "access", "label", "txt_title", "txt_support", "txt_copy",
-                           "txt_download", "txt_url", "txt_email"})
+    for (const char* id :
+         {"about_txt", "like_txt", "settings_txt", "music_txt", "lang_txt", "reset_txt",
+          "txt_color", "txt_right", "txt_simple", "txt_symmetry", "parents", "access", "label",
+          "txt_title", "txt_support", "txt_copy", "txt_download", "txt_url", "txt_email"})
         for (const std::string& lang : kLanguages)
             if (texts.get(id, lang).empty())
-                errors.push_back(std::string("art/text/texts.tsv: text ") + id + " has no " +
-                                 lang + " wording");
+                errors.push_back(std::string("art/text/texts.tsv: text ") + id + " has no " + lang +
+                                 " wording");
 }
 
 }  // namespace textgen

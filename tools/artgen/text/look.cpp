@@ -16,7 +16,9 @@ Rgb Rgb::hex(const std::string& s) {
 
 namespace {
 
-bool isCjk(const std::string& lang) { return lang == "ko" || lang == "ja" || lang == "zh"; }
+bool isCjk(const std::string& lang) {
+    return lang == "ko" || lang == "ja" || lang == "zh";
+}
 
 // Han characters take their regional forms only when face and language agree.
 const char* familyFor(const std::string& lang) {
@@ -80,7 +82,9 @@ SetText::~SetText() {
     if (ctx_) g_object_unref(ctx_);
 }
 
-int SetText::lines() const { return pango_layout_get_line_count(layout_); }
+int SetText::lines() const {
+    return pango_layout_get_line_count(layout_);
+}
 
 void SetText::draw(cairo_t* cr, double x, double y) const {
     cairo_save(cr);

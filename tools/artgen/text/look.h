@@ -24,7 +24,7 @@ struct TextLook {
 
 // A laid-out text: its Pango layout and the size of its ink with the outline.
 class SetText {
-public:
+  public:
     SetText(const std::string& text, const std::string& lang, double px, double wrapWidth,
             const TextLook& look);
     ~SetText();
@@ -38,7 +38,7 @@ public:
     // Draws the text with its outlined ink box's top-left corner at (x, y) in user space.
     void draw(cairo_t* cr, double x, double y) const;
 
-private:
+  private:
     PangoContext* ctx_ = nullptr;
     PangoLayout* layout_ = nullptr;
     TextLook look_;

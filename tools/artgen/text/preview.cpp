@@ -20,7 +20,7 @@ namespace {
 
 // Everything the menus can name: manifest images (drawn from their SVG) and sheet frames.
 class Library {
-public:
+  public:
     Library(const std::string& artDir, const std::vector<Sheet>& sheets) : art_(artDir) {
         for (const char* area : {"mainscreen", "packsscreen", "levelsscreen", "parental"}) {
             std::ifstream in(artDir + "/" + area + "/images.json");
@@ -82,7 +82,7 @@ public:
         cairo_restore(cr);
     }
 
-private:
+  private:
     bool find(const std::vector<std::string>& modules, const std::string& name, cairo_t* cr,
               double* w, double* h, double x = 0, double y = 0) const {
         for (const std::string& m : modules) {
@@ -223,9 +223,8 @@ bool writeContactSheet(const std::string& artDir, const std::vector<Sheet>& shee
                                  lib.drawFrame(cr, sh, *f, 0, 0);
                                  cairo_restore(cr);
                              }});
-        sections.push_back({sh.module + " (" + std::to_string(sh.w) + " x " +
-                                std::to_string(sh.h) + ", " + std::to_string(sh.frames.size()) +
-                                " frames)",
+        sections.push_back({sh.module + " (" + std::to_string(sh.w) + " x " + std::to_string(sh.h) +
+                                ", " + std::to_string(sh.frames.size()) + " frames)",
                             std::move(items)});
     }
     double y = 20;
@@ -249,7 +248,7 @@ namespace {
 
 // One 800 x 480 screen: the content area with the 854 x 602 background's margins cut off.
 class Screen {
-public:
+  public:
     explicit Screen(const Library& lib) : lib_(lib) {
         surf_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 800, 480);
         cr_ = cairo_create(surf_);
@@ -266,13 +265,12 @@ public:
     void at(const std::vector<std::string>& m, const std::string& name, double x, double y) {
         lib_.draw(cr_, m, name, x, y);
     }
-    void centred(const std::vector<std::string>& m, const std::string& name, double cx,
-                 double cy) {
+    void centred(const std::vector<std::string>& m, const std::string& name, double cx, double cy) {
         double w = 0, h = 0;
         if (lib_.size(m, name, w, h)) lib_.draw(cr_, m, name, cx - w / 2, cy - h / 2);
     }
-    void topCentre(const std::vector<std::string>& m, const std::string& name, double cx,
-                   double y, double* h = nullptr) {
+    void topCentre(const std::vector<std::string>& m, const std::string& name, double cx, double y,
+                   double* h = nullptr) {
         double w = 0, hh = 0;
         if (lib_.size(m, name, w, hh)) lib_.draw(cr_, m, name, cx - w / 2, y);
         if (h) *h = hh;
@@ -283,7 +281,7 @@ public:
         return w;
     }
 
-private:
+  private:
     const Library& lib_;
     cairo_surface_t* surf_;
     cairo_t* cr_;
@@ -341,17 +339,16 @@ void settingsPanel(Screen& s, const std::string& lang) {
         const char* lang;
         Pt label, check, music, heading, reset;
     };
-    const Row rows[] = {
-        {"en", {153, 162}, {230, 146}, {336, 363}, {175, 104}, {520, 64}},
-        {"ru", {322, 161}, {407, 147}, {319, 364}, {175, 104}, {528, 52}},
-        {"es", {534, 162}, {614, 146}, {324, 363}, {175, 104}, {507, 52}},
-        {"fr", {141, 215}, {230, 202}, {312, 363}, {175, 104}, {508, 52}},
-        {"de", {320, 216}, {407, 200}, {336, 363}, {175, 104}, {492, 52}},
-        {"pt", {509, 215}, {614, 199}, {323, 363}, {175, 104}, {528, 52}},
-        {"it", {151, 269}, {230, 254}, {324, 363}, {175, 104}, {530, 52}},
-        {"ko", {344, 267}, {407, 254}, {342, 358}, {178, 96}, {519, 60}},
-        {"ja", {170, 321}, {230, 307}, {302, 364}, {177, 96}, {480, 60}},
-        {"zh", {571, 268}, {614, 254}, {343, 359}, {177, 96}, {502, 60}}};
+    const Row rows[] = {{"en", {153, 162}, {230, 146}, {336, 363}, {175, 104}, {520, 64}},
+                        {"ru", {322, 161}, {407, 147}, {319, 364}, {175, 104}, {528, 52}},
+                        {"es", {534, 162}, {614, 146}, {324, 363}, {175, 104}, {507, 52}},
+                        {"fr", {141, 215}, {230, 202}, {312, 363}, {175, 104}, {508, 52}},
+                        {"de", {320, 216}, {407, 200}, {336, 363}, {175, 104}, {492, 52}},
+                        {"pt", {509, 215}, {614, 199}, {323, 363}, {175, 104}, {528, 52}},
+                        {"it", {151, 269}, {230, 254}, {324, 363}, {175, 104}, {530, 52}},
+                        {"ko", {344, 267}, {407, 254}, {342, 358}, {178, 96}, {519, 60}},
+                        {"ja", {170, 321}, {230, 307}, {302, 364}, {177, 96}, {480, 60}},
+                        {"zh", {571, 268}, {614, 254}, {343, 359}, {177, 96}, {502, 60}}};
     dim(s, 0.1);
     s.at(kMain, "bubble", 87, 23);
     s.at(kMain, "gear", 120, 47);
@@ -394,23 +391,50 @@ void aboutPanel(Screen& s) {
 void packsScreen(Screen& s, const std::string& lang) {
     const std::vector<std::string> m = {"res.packsscreen.packsscreen_atlas",
                                         "res.packsscreen.packsscreen", "res.common"};
-    const std::map<std::string, std::map<std::string, Pt>> labels = {
-        {"color",
-         {{"en", {217, 148}}, {"ru", {215, 146}}, {"es", {208, 148}}, {"fr", {200, 148}},
-          {"de", {230, 149}}, {"pt", {217, 148}}, {"it", {211, 148}}, {"ko", {224, 155}},
-          {"ja", {237, 155}}, {"zh", {225, 155}}}},
-        {"symmetry",
-         {{"en", {467, 159}}, {"ru", {458, 158}}, {"es", {478, 158}}, {"fr", {475, 158}},
-          {"de", {449, 158}}, {"pt", {478, 158}}, {"it", {466, 158}}, {"ko", {510, 156}},
-          {"ja", {497, 156}}, {"zh", {509, 157}}}},
-        {"simple",
-         {{"en", {202, 361}}, {"ru", {186, 362}}, {"es", {198, 360}}, {"fr", {220, 361}},
-          {"de", {183, 364}}, {"pt", {198, 360}}, {"it", {194, 360}}, {"ko", {208, 369}},
-          {"ja", {209, 369}}, {"zh", {221, 369}}}},
-        {"right",
-         {{"en", {487, 366}}, {"ru", {447, 362}}, {"es", {464, 366}}, {"fr", {458, 365}},
-          {"de", {450, 360}}, {"pt", {472, 366}}, {"it", {484, 365}}, {"ko", {464, 374}},
-          {"ja", {478, 375}}, {"zh", {466, 375}}}}};
+    const std::map<std::string, std::map<std::string, Pt>> labels = {{"color",
+                                                                      {{"en", {217, 148}},
+                                                                       {"ru", {215, 146}},
+                                                                       {"es", {208, 148}},
+                                                                       {"fr", {200, 148}},
+                                                                       {"de", {230, 149}},
+                                                                       {"pt", {217, 148}},
+                                                                       {"it", {211, 148}},
+                                                                       {"ko", {224, 155}},
+                                                                       {"ja", {237, 155}},
+                                                                       {"zh", {225, 155}}}},
+                                                                     {"symmetry",
+                                                                      {{"en", {467, 159}},
+                                                                       {"ru", {458, 158}},
+                                                                       {"es", {478, 158}},
+                                                                       {"fr", {475, 158}},
+                                                                       {"de", {449, 158}},
+                                                                       {"pt", {478, 158}},
+                                                                       {"it", {466, 158}},
+                                                                       {"ko", {510, 156}},
+                                                                       {"ja", {497, 156}},
+                                                                       {"zh", {509, 157}}}},
+                                                                     {"simple",
+                                                                      {{"en", {202, 361}},
+                                                                       {"ru", {186, 362}},
+                                                                       {"es", {198, 360}},
+                                                                       {"fr", {220, 361}},
+                                                                       {"de", {183, 364}},
+                                                                       {"pt", {198, 360}},
+                                                                       {"it", {194, 360}},
+                                                                       {"ko", {208, 369}},
+                                                                       {"ja", {209, 369}},
+                                                                       {"zh", {221, 369}}}},
+                                                                     {"right",
+                                                                      {{"en", {487, 366}},
+                                                                       {"ru", {447, 362}},
+                                                                       {"es", {464, 366}},
+                                                                       {"fr", {458, 365}},
+                                                                       {"de", {450, 360}},
+                                                                       {"pt", {472, 366}},
+                                                                       {"it", {484, 365}},
+                                                                       {"ko", {464, 374}},
+                                                                       {"ja", {478, 375}},
+                                                                       {"zh", {466, 375}}}}};
     s.centred(m, "bg", 400, 240);
     s.at(m, "color", 152, 31);
     s.at(m, "symmetry", 405, 33);
@@ -424,11 +448,10 @@ void packsScreen(Screen& s, const std::string& lang) {
 }
 
 void levelsScreen(const Library& lib, Screen& s, const std::string& pack, int levels) {
-    const std::vector<std::string> m = {"res.levelsscreen." + pack + ".ls" + pack + "_bg",
-                                        "res.levelsscreen." + pack + ".levelsscreen_" + pack +
-                                            "_atlas",
-                                        "res.levelsscreen.nums_atlas",
-                                        "res.levelsscreen.levelsscreen", "res.common"};
+    const std::vector<std::string> m = {
+        "res.levelsscreen." + pack + ".ls" + pack + "_bg",
+        "res.levelsscreen." + pack + ".levelsscreen_" + pack + "_atlas",
+        "res.levelsscreen.nums_atlas", "res.levelsscreen.levelsscreen", "res.common"};
     const int widths[] = {16, 8, 14, 14, 17, 15, 15, 13, 16, 15};
     auto number = [&](int n, double scale, double cx, double top, double gap) {
         const int u = n % 10, d = n / 10;
@@ -487,7 +510,10 @@ void parentalGate(const Library& lib, Screen& s, const std::string& lang) {
         std::string name;
         double gap, y;
     };
-    const Part row[] = {{"p7", 0, 0}, {"plus", 10, 10}, {"p8", 10, 0}, {"equal", 20, 20},
+    const Part row[] = {{"p7", 0, 0},
+                        {"plus", 10, 10},
+                        {"p8", 10, 0},
+                        {"equal", 20, 20},
                         {"parental_rect", 20, -20}};
     double width = 0;
     std::vector<double> xs;
@@ -527,8 +553,8 @@ bool writeMockups(const std::string& artDir, const std::vector<Sheet>& sheets,
             Screen s(lib);
             paint(s, kLanguages[i]);
             cairo_surface_flush(s.surface());
-            const std::string one = dir + "/" + name.substr(0, name.size() - 4) + "-" +
-                                    kLanguages[i] + ".png";
+            const std::string one =
+                dir + "/" + name.substr(0, name.size() - 4) + "-" + kLanguages[i] + ".png";
             if (!savePng(s.surface(), one, error)) return false;
             cairo_set_source_surface(cr, s.surface(), double(i % 5) * 800, double(i / 5) * 480);
             cairo_paint(cr);
@@ -538,18 +564,18 @@ bool writeMockups(const std::string& artDir, const std::vector<Sheet>& sheets,
         cairo_surface_destroy(g);
         return ok;
     };
-    bool ok = grid("mock-main.png",
-                   [&](Screen& s, const std::string& l) { mainScreen(s, l, true); }) &&
-              grid("mock-settings.png",
-                   [&](Screen& s, const std::string& l) {
-                       mainScreen(s, l, false);
-                       settingsPanel(s, l);
-                   }) &&
-              grid("mock-packs.png", [&](Screen& s, const std::string& l) { packsScreen(s, l); }) &&
-              grid("mock-parental.png", [&](Screen& s, const std::string& l) {
-                  mainScreen(s, l, true);
-                  parentalGate(lib, s, l);
-              });
+    bool ok =
+        grid("mock-main.png", [&](Screen& s, const std::string& l) { mainScreen(s, l, true); }) &&
+        grid("mock-settings.png",
+             [&](Screen& s, const std::string& l) {
+                 mainScreen(s, l, false);
+                 settingsPanel(s, l);
+             }) &&
+        grid("mock-packs.png", [&](Screen& s, const std::string& l) { packsScreen(s, l); }) &&
+        grid("mock-parental.png", [&](Screen& s, const std::string& l) {
+            mainScreen(s, l, true);
+            parentalGate(lib, s, l);
+        });
     if (!ok) return false;
     {
         Screen s(lib);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "natural.h"
+
 namespace textgen {
 
 struct Frame {
@@ -29,9 +31,6 @@ struct Sheet {
     std::string pathStem() const;  // "res/mainscreen/mainscreen_atlas"
     const Frame* find(const std::string& name) const;
 };
-
-// "c1-2" before "c1-10": digit runs compare by value.
-bool naturalLess(const std::string& a, const std::string& b);
 
 // Renders the sheet at the given pixel scale into a new surface.
 cairo_surface_t* renderSheet(const Sheet& sheet, double scale, std::string* error);

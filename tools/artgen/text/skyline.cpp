@@ -34,10 +34,9 @@ std::optional<std::vector<Place>> tryOrder(const std::vector<Size>& rects,
                 c += static_cast<size_t>(part);
             }
             if (y + rh > H) continue;
-            const bool better = leastWaste
-                                    ? (bestI < 0 || waste < bestWaste ||
-                                       (waste == bestWaste && y < bestY))
-                                    : (y < bestY || (y == bestY && waste < bestWaste));
+            const bool better =
+                leastWaste ? (bestI < 0 || waste < bestWaste || (waste == bestWaste && y < bestY))
+                           : (y < bestY || (y == bestY && waste < bestWaste));
             if (better) {
                 bestY = y;
                 bestX = sky[i].x;
@@ -92,8 +91,9 @@ std::optional<std::vector<Place>> packSkyline(const std::vector<Size>& rects, in
             return a.w * a.h != b.w * b.h ? a.w * a.h > b.w * b.h : a.h > b.h;
         },
         [](const Size& a, const Size& b) {
-            return std::max(a.w, a.h) != std::max(b.w, b.h) ? std::max(a.w, a.h) > std::max(b.w, b.h)
-                                                              : a.h > b.h;
+            return std::max(a.w, a.h) != std::max(b.w, b.h)
+                       ? std::max(a.w, a.h) > std::max(b.w, b.h)
+                       : a.h > b.h;
         },
     };
     auto finish = [&](std::vector<Place> placed) {

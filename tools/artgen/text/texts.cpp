@@ -41,8 +41,9 @@ Texts loadTexts(const std::string& path, std::vector<std::string>& errors) {
         }
         if (cells.empty()) continue;
         const std::string id = cells[0];
-        if (t.rows.count(id)) errors.push_back(path + ":" + std::to_string(lineNo) +
-                                               ": text " + id + " written twice");
+        if (t.rows.count(id))
+            errors.push_back(path + ":" + std::to_string(lineNo) + ": text " + id +
+                             " written twice");
         t.order.push_back(id);
         auto& row = t.rows[id];
         for (size_t i = 1; i < header.size(); ++i) {
@@ -54,8 +55,8 @@ Texts loadTexts(const std::string& path, std::vector<std::string>& errors) {
         }
         for (const std::string& lang : kLanguages)
             if (row[lang].empty())
-                errors.push_back(path + ":" + std::to_string(lineNo) + ": text " + id +
-                                 " has no " + lang + " wording");
+                errors.push_back(path + ":" + std::to_string(lineNo) + ": text " + id + " has no " +
+                                 lang + " wording");
     }
     if (header.empty()) errors.push_back(path + ": no header row");
     return t;

@@ -8,7 +8,7 @@
 namespace textgen {
 
 inline const std::vector<std::string> kLanguages = {"en", "ru", "es", "fr", "de",
-                                                     "pt", "it", "ko", "ja", "zh"};
+                                                    "pt", "it", "ko", "ja", "zh"};
 
 struct Texts {
     std::map<std::string, std::map<std::string, std::string>> rows;  // id -> lang -> text
