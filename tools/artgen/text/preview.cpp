@@ -583,6 +583,23 @@ bool writeMockups(const std::string& artDir, const std::vector<Sheet>& sheets,
         aboutPanel(s);
         if (!save(s, dir + "/mock-about.png", error)) return false;
     }
+    {
+        // Eyelids shut (frame 1 of the blink) and the door at its fourth frame.
+        Screen s(lib);
+        mainScreen(s, "en", true);
+        cairo_t* cr = s.cr();
+        cairo_save(cr);
+        cairo_rectangle(cr, 254, 105, 70, 50);
+        cairo_clip(cr);
+        lib.drawFile(cr, "res/mainscreen/tex_veki.png", 254, 105);
+        cairo_restore(cr);
+        cairo_save(cr);
+        cairo_rectangle(cr, 407, 321, 151, 127);
+        cairo_clip(cr);
+        lib.drawFile(cr, "res/mainscreen/tex_door.png", 407 - 461, 321 - 2);
+        cairo_restore(cr);
+        if (!save(s, dir + "/mock-main-blink-door.png", error)) return false;
+    }
     for (const auto& [pack, levels] : std::vector<std::pair<std::string, int>>{
              {"color", 12}, {"right", 12}, {"simple", 16}, {"symmetry", 16}}) {
         Screen s(lib);
