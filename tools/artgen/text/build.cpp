@@ -181,7 +181,8 @@ bool makeTiles(const Plan& plan, const json& spec, std::vector<Frame>& frames, s
         }
         std::shared_ptr<SetText> number;
         if (picture.empty()) {
-            number = fitText(std::to_string(i), "en", wh * 0.9, 1, ww * 0.9, wh * 0.8, look);
+            // The lower part of the tile holds the star row, so the number sits above it.
+            number = fitText(std::to_string(i), "en", wh * 0.75, 1, ww * 0.8, wh * 0.66, look);
             if (!number) {
                 *error = f.name + ": number does not fit";
                 return false;
