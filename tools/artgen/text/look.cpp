@@ -117,6 +117,22 @@ std::unique_ptr<SetText> fitText(const std::string& text, const std::string& lan
     return nullptr;
 }
 
+std::vector<std::string> missingFaces() {
+    PangoFontFamily** families = nullptr;
+    int n = 0;
+    pango_font_map_list_families(pango_cairo_font_map_get_default(), &families, &n);
+    std::vector<std::string> missing;
+    for (const char* lang : {"en", "ko", "ja", "zh"}) {
+        const std::string want = familyFor(lang);
+        bool found = false;
+        for (int i = 0; i < n && !found; ++i)
+            found = want == pango_font_family_get_name(families[i]);
+        if (!found) missing.push_back(want);
+    }
+    g_free(families);
+    return missing;
+}
+
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);

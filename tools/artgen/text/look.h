@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace textgen {
 
@@ -56,6 +57,9 @@ bool drawSvg(cairo_t* cr, const std::string& path, double x, double y, double w,
 // Renders an SVG to cover the rectangle (cropping the overflow), clipped to a rounded rectangle.
 bool drawSvgCover(cairo_t* cr, const std::string& path, double x, double y, double w, double h,
                   double radius, std::string* error);
+
+// The faces the texts are set in; Pango would quietly substitute another one for a missing face.
+std::vector<std::string> missingFaces();
 
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 

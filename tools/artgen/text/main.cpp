@@ -8,6 +8,7 @@
 
 #include "build.h"
 #include "checks.h"
+#include "look.h"
 #include "preview.h"
 
 namespace {
@@ -56,6 +57,8 @@ int main(int argc, char** argv) {
         textgen::checkSheets(res, errors);
         return errors.empty() ? 0 : fail(errors);
     }
+    for (const std::string& face : textgen::missingFaces())
+        errors.push_back("font " + face + " is not installed (fonts-comfortaa, fonts-noto-cjk)");
     if (!errors.empty()) return fail(errors);
 
     textgen::Plan plan{art, {}};
