@@ -105,7 +105,7 @@ void traceCuts(const std::vector<int16_t>& label, const std::vector<uint8_t>& vi
                     bi = i;
                 }
             }
-            if (best > 1.2) {
+            if (best > 1.0) {
                 keep[bi] = 1;
                 stack.push_back({a, bi});
                 stack.push_back({bi, b});
@@ -114,7 +114,7 @@ void traceCuts(const std::vector<int16_t>& label, const std::vector<uint8_t>& vi
         Line simple;
         for (size_t i = 0; i < line.size(); ++i)
             if (keep[i]) simple.push_back(line[i]);
-        for (int round = 0; round < 3 && simple.size() > 2; ++round) {
+        for (int round = 0; round < 2 && simple.size() > 2; ++round) {
             Line s{simple.front()};
             for (size_t i = 0; i + 1 < simple.size(); ++i) {
                 const Pt &a = simple[i], &b = simple[i + 1];
@@ -240,6 +240,7 @@ nlohmann::json toJson(const LevelResult& r) {
     j["minSide"] = r.minSide;
     j["seconds"] = r.seconds;
     j["warnings"] = r.warnings;
+    j["small"] = r.small;
     auto& ps = j["pieces"] = nlohmann::json::array();
     for (const auto& p : r.pieces)
         ps.push_back(
@@ -255,6 +256,7 @@ LevelResult levelFromJson(const nlohmann::json& j) {
     r.minSide = j.at("minSide").get<int>();
     r.seconds = j.at("seconds").get<double>();
     r.warnings = j.at("warnings").get<std::vector<std::string>>();
+    r.small = j.at("small").get<std::vector<std::string>>();
     for (const auto& p : j.at("pieces")) {
         PieceRecord pr;
         pr.group = p[0].get<std::string>();
@@ -340,7 +342,10 @@ std::vector<std::string> checkRecords(const LevelSpec& spec,
             s << L << f.path << " must be " << f.w << "x" << f.h << " at " << f.x << "," << f.y
               << " (cover " << f.coverW << "x" << f.coverH << "), got " << it->w << "x" << it->h
               << " at " << it->x << "," << it->y << " (cover " << it->coverW << "x" << it->coverH
-              << ")";
+              << "); draw it as one element with id=\"" << f.path << "\" inside <g id=\""
+              << it->group << "\"> within picture units " << f.x - spec.picX << ","
+              << f.y - spec.picY << " to " << f.x - spec.picX + f.coverW << ","
+              << f.y - spec.picY + f.coverH;
             faults.push_back(s.str());
         }
     }
@@ -683,7 +688,11 @@ LevelResult buildLevel(const LevelSpec& spec, const std::string& svgBytes,
     for (const auto& p : res.pieces) {
         int side = std::min(p.coverW, p.coverH);
         res.minSide = std::min(res.minSide, side);
-        if (side < kMinSide) ++res.smallPieces;
+        if (side < kMinSide) {
+            ++res.smallPieces;
+            res.small.push_back(p.path + " " + std::to_string(p.coverW) + "x" +
+                                std::to_string(p.coverH));
+        }
     }
     for (const auto& [rel, bytes] : outputs) writeFileIfChanged(paths.res / rel, bytes);
     res.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
