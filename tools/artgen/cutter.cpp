@@ -90,37 +90,31 @@ std::vector<int> splitArea(const Grid& g, const std::vector<int>& comp, int id,
     AreaSplitter sp(g, comp, id, pix);
     std::vector<int> out(pix.size(), 0);
     if (k <= 1) return out;
-    // Farthest-point start: the pixel nearest the centre, then always the pixel farthest from all
-    // seeds.
-    double cx = 0, cy = 0;
+    // Start from seeds spread evenly along a serpentine through horizontal stripes of the area;
+    // relaxation does the rest.
+    int minY = g.h, maxY = 0, minX = g.w, maxX = 0;
     for (int p : pix) {
-        cx += p % g.w;
-        cy += p / g.w;
+        minX = std::min(minX, p % g.w);
+        maxX = std::max(maxX, p % g.w);
+        minY = std::min(minY, p / g.w);
+        maxY = std::max(maxY, p / g.w);
     }
-    cx /= double(pix.size());
-    cy /= double(pix.size());
-    auto nearestTo = [&](double x, double y) {
-        int best = -1;
-        double bd = 1e300;
-        for (int p : pix) {
-            double ddx = p % g.w - x, ddy = p / g.w - y, d = ddx * ddx + ddy * ddy;
-            if (d < bd) {
-                bd = d;
-                best = p;
-            }
-        }
-        return best;
+    const double bw = maxX - minX + 1, bh = maxY - minY + 1;
+    const int stripes = std::clamp(int(std::lround(std::sqrt(k * bh / bw))), 1, k);
+    std::vector<int> serp(pix);
+    auto stripeOf = [&](int p) {
+        return std::min(stripes - 1, int((p / g.w - minY) * stripes / bh));
     };
-    std::vector<int> seeds{nearestTo(cx, cy)};
-    std::vector<long> weights(1, 0);
-    while (int(seeds.size()) < k) {
-        sp.run(seeds, weights);
-        int far = pix[0];
-        for (int p : pix)
-            if (sp.dist(p) > sp.dist(far)) far = p;
-        seeds.push_back(far);
-        weights.push_back(0);
-    }
+    std::sort(serp.begin(), serp.end(), [&](int a, int b) {
+        int sa = stripeOf(a), sb = stripeOf(b);
+        if (sa != sb) return sa < sb;
+        int xa = a % g.w, xb = b % g.w;
+        if (xa != xb) return (sa % 2 == 0) ? xa < xb : xa > xb;
+        return a < b;
+    });
+    std::vector<int> seeds;
+    for (int i = 0; i < k; ++i) seeds.push_back(serp[size_t((i + 0.5) * double(serp.size()) / k)]);
+    std::vector<long> weights(k, 0);
     const double mean = double(pix.size()) / k;
     const double r2 = mean / M_PI;  // squared radius of a round piece of mean size
     std::vector<long> area(k);

@@ -446,6 +446,22 @@ LevelResult buildLevel(const LevelSpec& spec, const std::string& svgBytes,
                 if (f.level == spec.level && f.path == name)
                     pin.box = Rect{(f.x - spec.picX) * kScale, (f.y - spec.picY) * kScale,
                                    f.coverW * kScale, f.coverH * kScale};
+            if (pin.box) {
+                // Colour outside the fixed rectangle could never be covered.
+                const Rect& b = *pin.box;
+                for (size_t p = 0; p < N2; ++p) {
+                    int x = int(p % W2), y = int(p / W2);
+                    if (pin.cov[p] < 128 ||
+                        (x >= b.x && y >= b.y && x < b.x + b.w && y < b.y + b.h))
+                        continue;
+                    std::ostringstream msg;
+                    msg << G << name << " is drawn at (" << x / kScale << ", " << y / kScale
+                        << "), outside its fixed rectangle " << b.x / kScale << "," << b.y / kScale
+                        << " to " << (b.x + b.w) / kScale << "," << (b.y + b.h) / kScale
+                        << " (picture units)";
+                    throw ArtError(msg.str());
+                }
+            }
             in.pinned.push_back(std::move(pin));
         }
         try {
