@@ -447,8 +447,10 @@ LevelResult buildLevel(const LevelSpec& spec, const std::string& svgBytes,
                     pin.box = Rect{(f.x - spec.picX) * kScale, (f.y - spec.picY) * kScale,
                                    f.coverW * kScale, f.coverH * kScale};
             if (pin.box) {
-                // Colour outside the fixed rectangle could never be covered.
-                const Rect& b = *pin.box;
+                // Colour well outside the fixed rectangle could never be covered; a last pixel
+                // row under the outline is cut off, and the cover check below has the last word.
+                const Rect b{pin.box->x - kScale, pin.box->y - kScale, pin.box->w + 2 * kScale,
+                             pin.box->h + 2 * kScale};
                 for (size_t p = 0; p < N2; ++p) {
                     int x = int(p % W2), y = int(p / W2);
                     if (pin.cov[p] < 128 ||
@@ -456,9 +458,9 @@ LevelResult buildLevel(const LevelSpec& spec, const std::string& svgBytes,
                         continue;
                     std::ostringstream msg;
                     msg << G << name << " is drawn at (" << x / kScale << ", " << y / kScale
-                        << "), outside its fixed rectangle " << b.x / kScale << "," << b.y / kScale
-                        << " to " << (b.x + b.w) / kScale << "," << (b.y + b.h) / kScale
-                        << " (picture units)";
+                        << "), outside its fixed rectangle " << b.x / kScale + 1 << ","
+                        << b.y / kScale + 1 << " to " << (b.x + b.w) / kScale - 1 << ","
+                        << (b.y + b.h) / kScale - 1 << " (picture units)";
                     throw ArtError(msg.str());
                 }
             }
