@@ -641,6 +641,21 @@ LevelResult buildLevel(const LevelSpec& spec, const std::string& svgBytes,
         for (const auto& p : res.pieces) frames.push_back(p.frame);
         if (!layoutIsClean(frames, spec.texW, spec.texH, 2, 2))
             faults.push_back(L + "cover frames overlap or touch the texture's border");
+        // The descriptor as written: one frame per record, at the cover's size.
+        auto sheet = nlohmann::json::parse(outputs[dir + spec.level + "_atlas.json"]);
+        if (sheet["frames"].size() != res.pieces.size() ||
+            sheet["frameIndex"].size() != res.pieces.size())
+            faults.push_back(L + "the sheet descriptor does not hold one frame per piece");
+        for (const auto& p : res.pieces) {
+            if (!sheet["frameIndex"].contains(p.path)) {
+                faults.push_back(L + "the sheet descriptor has no frame " + p.path);
+                continue;
+            }
+            const auto& f = sheet["frames"][sheet["frameIndex"][p.path].get<int>() - 1];
+            if (f["width"] != p.coverW || f["height"] != p.coverH || f["x"] != p.frame.x ||
+                f["y"] != p.frame.y)
+                faults.push_back(L + "frame " + p.path + " does not match its cover");
+        }
         Rgba a1 = decodePng(outputs[dir + spec.level + "_atlas.png"]);
         auto a2 = imageFileSize(outputs[dir + spec.level + "_atlas@2x.png"]);
         if (a1.w != spec.texW || a1.h != spec.texH || a2.first != 2 * spec.texW ||

@@ -13,6 +13,7 @@
 
 #include "tools/artgen/manifest.h"
 #include "tools/artgen/raster.h"
+#include "tools/artgen/shared_art.h"
 #include "tools/artgen/util.h"
 
 namespace artgen {
@@ -250,6 +251,7 @@ std::vector<std::string> runPipeline(const Options& o) {
         }
     }
     for (const auto& f : checkImageSizes(m, o.res)) faults.push_back(f);
+    for (const auto& f : checkSharedArt(o.res, warnings)) faults.push_back(f);
 
     std::sort(levels.begin(), levels.end(),
               [](const LevelResult& a, const LevelResult& b) { return a.level < b.level; });
