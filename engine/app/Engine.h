@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -55,6 +56,7 @@ class Engine {
     Group& sceneLayer() { return *sceneLayer_; }
     Group& overlayLayer() { return *overlayLayer_; }
 
+    // Factories make detached objects: they show once inserted into a group of the stage.
     std::shared_ptr<Group> newGroup();
     // Shown at w x h content units; nullptr (logged) when the file fails to load.
     std::shared_ptr<Image> newImage(const std::string& file, float w, float h);
@@ -107,6 +109,8 @@ class Engine {
     void updateViewport();
     void toggleFullscreen();
     int frameCount() const { return frame_; }
+    // Headless steps skip drawing unless asked (screenshots render on demand).
+    void setDrawInHeadless(bool on) { drawHeadless_ = on; }
 
   private:
     struct PendingTouch {
@@ -134,6 +138,7 @@ class Engine {
     int frame_ = 0;
     bool quit_ = false;
     bool sdlInited_ = false;
+    bool drawHeadless_ = false;
 
     std::vector<std::pair<int, std::function<void(const FrameEvent&)>>> frameListeners_;
     std::vector<std::pair<int, std::function<void()>>> pollers_;

@@ -10,6 +10,8 @@ struct EngineConfig {
     int windowWidth = 800, windowHeight = 480;
     bool fullscreen = false;
     std::string title = "Zolvy Paint";
+    // "" picks the best renderer (GL first); "software" forces SDL's software renderer.
+    std::string renderer;
 };
 
 }  // namespace eng

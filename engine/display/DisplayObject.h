@@ -68,7 +68,7 @@ class DisplayObject : public Animatable, public std::enable_shared_from_this<Dis
     // The own rectangle in the local frame (a group's is its children's box).
     virtual Bounds localRect() const { return {0, 0, width(), height()}; }
 
-    // Listeners run from the most recently added; one returning true takes the event.
+    // Listeners run in the order added; one returning true takes the event.
     using TouchListener = std::function<bool(TouchEvent&)>;
     int addTouchListener(TouchListener fn);
     void removeTouchListener(int id);
@@ -98,6 +98,7 @@ class DisplayObject : public Animatable, public std::enable_shared_from_this<Dis
   private:
     friend class Group;
     Group* parent_ = nullptr;
+    bool isGroup_ = false;
     std::shared_ptr<Mask> mask_;
     std::vector<std::pair<int, TouchListener>> listeners_;
     int nextListener_ = 1;

@@ -8,6 +8,7 @@ namespace eng {
 
 class Group : public DisplayObject {
   public:
+    Group();
     ~Group() override;
     // On top; takes the child from its old parent.
     void insert(std::shared_ptr<DisplayObject> child);

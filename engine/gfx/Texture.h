@@ -26,6 +26,11 @@ class Texture {
     // The texture's pixels as straight RGBA bytes (r,g,b,a per pixel, row by row), read
     // back from its file on first use. Empty when the file cannot be read again.
     const std::vector<std::uint8_t>& pixels() const;
+    // For textures made from pixels: keeps them so pixels() needs no file.
+    void keepPixels(std::vector<std::uint8_t> rgba) {
+        pixels_ = std::move(rgba);
+        pixelsTried_ = true;
+    }
 
     // Derived textures kept as long as this one (the brightness silhouette).
     std::shared_ptr<Texture> silhouette;
