@@ -15,7 +15,7 @@ constexpr float kDegToRad = 3.14159265358979f / 180.f;
 constexpr double kBurstLoopMs = 1000;
 
 void warn(const std::string& msg) {
-    std::fprintf(stderr, "particles: %s\n", msg.c_str());
+    logError("particles: " + msg);
 }
 
 }  // namespace
@@ -390,6 +390,8 @@ void ParticleSystem::update() {
                 if (inRun) {
                     if (due > now) break;
                     ++a->emitted;
+                    // After a long stall, particles that would already be dead are skipped.
+                    if (now - due >= a->type->props.lifeTime) continue;
                     const auto type = a->type;
                     emit(*e, *a, due, now);
                     if (generation_ != gen) return;

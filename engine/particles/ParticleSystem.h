@@ -74,7 +74,8 @@ class ParticleSystem {
     std::size_t liveCount() const { return live_; }
 
     // Particles of types with killOutsideScreen die once they lie wholly outside this
-    // rectangle (left, top, right, bottom, in the emitter groups' coordinates).
+    // rectangle (left, top, right, bottom, in the emitter groups' coordinates); by default
+    // the 800 x 480 content area grown by 64 on every side, beyond any letterbox margin.
     void setScreenRect(float left, float top, float right, float bottom);
     // Gives the texture for a type's image name (default: the file of that name, loaded
     // through the render context). Asked once per name and emitter.
