@@ -1,0 +1,517 @@
+#include "engine/app/Engine.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/log/Log.h"
+
+namespace eng {
+
+namespace {
+bool isBackKey(SDL_Keycode k) {
+    return k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK;
+}
+}  // namespace
+
+Engine::Engine(EngineConfig cfg, std::unique_ptr<Clock> clock)
+    : cfg_(std::move(cfg)), clock_(clock ? std::move(clock) : std::make_unique<RealClock>()) {
+    if (cfg_.contentWidth <= 0) cfg_.contentWidth = 800;
+    if (cfg_.contentHeight <= 0) cfg_.contentHeight = 480;
+    if (cfg_.fps <= 0) cfg_.fps = 30;
+    cfg_.windowWidth = std::max(1, cfg_.windowWidth);
+    cfg_.windowHeight = std::max(1, cfg_.windowHeight);
+    timers_ = std::make_unique<Timers>(*clock_);
+    transitions_ = std::make_unique<Transitions>(*clock_);
+    stage_ = std::make_shared<Group>();
+    sceneLayer_ = std::make_shared<Group>();
+    overlayLayer_ = std::make_shared<Group>();
+    stage_->insert(sceneLayer_);
+    stage_->insert(overlayLayer_);
+    scenes_ = std::make_unique<SceneManager>(*sceneLayer_);
+
+    if (cfg_.headless) {
+        // Offscreen drawing and silent audio, unless the caller chose drivers itself.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        logError(std::string("cannot start SDL video: ") + SDL_GetError());
+        return;
+    }
+    sdlInited_ = true;
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (cfg_.headless) flags |= SDL_WINDOW_HIDDEN;
+    if (cfg_.fullscreen && !cfg_.headless) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(cfg_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               cfg_.windowWidth, cfg_.windowHeight, flags);
+    if (!window_) {
+        logError(std::string("cannot open the window: ") + SDL_GetError());
+        return;
+    }
+    if (cfg_.renderer != "software")
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) {
+        if (cfg_.renderer != "software")
+            logInfo(std::string("no accelerated renderer, drawing in software: ") + SDL_GetError());
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer_) {
+        logError(std::string("cannot make a renderer: ") + SDL_GetError());
+        return;
+    }
+    rc_ = std::make_unique<RenderContext>(renderer_);
+    updateViewport();
+}
+
+Engine::~Engine() {
+    // The tree and scenes go first: their textures belong to the renderer.
+    scenes_.reset();
+    sceneLayer_.reset();
+    overlayLayer_.reset();
+    stage_.reset();
+    transitions_.reset();
+    timers_.reset();
+    sprites_.clear();
+    frameListeners_.clear();
+    pollers_.clear();
+    rc_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (sdlInited_) {
+        IMG_Quit();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+}
+
+std::shared_ptr<Group> Engine::newGroup() {
+    return std::make_shared<Group>();
+}
+
+std::string Engine::resolveImageFile(const std::string& file) const {
+    if (scaleFactor() < 1.5) return file;
+    std::filesystem::path p(file);
+    std::filesystem::path hi =
+        p.parent_path() / (p.stem().string() + "@2x" + p.extension().string());
+    std::error_code ec;
+    if (std::filesystem::exists(hi, ec)) return hi.string();
+    return file;
+}
+
+std::shared_ptr<Image> Engine::newImage(const std::string& file, float w, float h) {
+    if (!rc_) return nullptr;
+    auto tex = rc_->loadTexture(resolveImageFile(file));
+    if (!tex) return nullptr;
+    return std::make_shared<Image>(tex, FrameRect{0, 0, tex->width(), tex->height()}, w, h);
+}
+
+std::shared_ptr<ImageSheet> Engine::newImageSheet(const std::string& file,
+                                                  std::vector<FrameRect> frames, int sheetW,
+                                                  int sheetH) {
+    if (!rc_) return nullptr;
+    auto tex = rc_->loadTexture(resolveImageFile(file));
+    if (!tex) return nullptr;
+    return std::make_shared<ImageSheet>(tex, std::move(frames), sheetW, sheetH);
+}
+
+std::shared_ptr<Image> Engine::newImageFromSheet(std::shared_ptr<ImageSheet> sheet, int frame) {
+    if (!sheet) {
+        logError("image from a missing sheet");
+        return nullptr;
+    }
+    const FrameRect* f = sheet->frame(frame);
+    if (!f) {
+        logError("sheet has no frame " + std::to_string(frame));
+        return nullptr;
+    }
+    return std::make_shared<Image>(sheet->texture(), sheet->texelRect(frame), float(f->width),
+                                   float(f->height));
+}
+
+std::shared_ptr<Sprite> Engine::newSprite(std::shared_ptr<ImageSheet> sheet,
+                                          std::vector<SpriteSequence> sequences) {
+    if (!sheet) {
+        logError("sprite from a missing sheet");
+        return nullptr;
+    }
+    for (auto& s : sequences) {
+        auto bad = [&](int f) { return f < 1 || f > sheet->numFrames(); };
+        bool wrong = s.frames.empty() ? (s.count < 1 || bad(s.start) || bad(s.start + s.count - 1))
+                                      : std::any_of(s.frames.begin(), s.frames.end(), bad);
+        if (wrong) {
+            logError("sprite sequence \"" + s.name + "\" names frames the sheet lacks");
+            return nullptr;
+        }
+    }
+    auto sp = std::make_shared<Sprite>(std::move(sheet), std::move(sequences));
+    sprites_.push_back(sp);
+    return sp;
+}
+
+std::shared_ptr<Rect> Engine::newRect(float x, float y, float w, float h) {
+    auto r = std::make_shared<Rect>(w, h);
+    r->x = x;
+    r->y = y;
+    return r;
+}
+
+std::shared_ptr<Mask> Engine::newMask(const std::string& file) {
+    if (!rc_) return nullptr;
+    SDL_Surface* s = IMG_Load(file.c_str());
+    if (!s) {
+        logError("cannot load mask " + file + ": " + IMG_GetError());
+        return nullptr;
+    }
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    if (!c) {
+        logError("cannot read mask " + file + ": " + SDL_GetError());
+        return nullptr;
+    }
+    int w = c->w, h = c->h;
+    std::vector<std::uint8_t> lum(std::size_t(w) * h);
+    std::vector<std::uint8_t> rgba(std::size_t(w) * h * 4, 255);
+    SDL_LockSurface(c);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(c->pixels) + std::size_t(y) * c->pitch;
+        for (int x = 0; x < w; ++x) {
+            const std::uint8_t* p = row + x * 4;
+            // Grey level, and a transparent pixel counts as black.
+            float l = (0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2]) * (p[3] / 255.0f);
+            auto v = std::uint8_t(std::clamp(l + 0.5f, 0.0f, 255.0f));
+            lum[std::size_t(y) * w + x] = v;
+            rgba[(std::size_t(y) * w + x) * 4 + 3] = v;
+        }
+    }
+    SDL_UnlockSurface(c);
+    SDL_FreeSurface(c);
+    auto tex = rc_->createTexture(w, h, rgba);
+    if (tex) tex->keepPixels({});
+    return std::make_shared<Mask>(w, h, std::move(lum), tex, file);
+}
+
+void Engine::updateViewport() {
+    if (!renderer_) return;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) {
+        w = cfg_.windowWidth;
+        h = cfg_.windowHeight;
+    }
+    outW_ = w;
+    outH_ = h;
+    float cw = float(cfg_.contentWidth), ch = float(cfg_.contentHeight);
+    scale_ = std::min(float(w) / cw, float(h) / ch);
+    xOff_ = (cw - float(w) / scale_) / 2;
+    yOff_ = (ch - float(h) / scale_) / 2;
+    rc_->setView(Affine::scale(scale_, scale_) * Affine::translate(-xOff_, -yOff_));
+}
+
+float Engine::xOffset() const {
+    return xOff_;
+}
+float Engine::yOffset() const {
+    return yOff_;
+}
+float Engine::visibleWidth() const {
+    return float(cfg_.contentWidth) - 2 * xOff_;
+}
+float Engine::visibleHeight() const {
+    return float(cfg_.contentHeight) - 2 * yOff_;
+}
+double Engine::scaleFactor() const {
+    return scale_;
+}
+
+void Engine::toggleFullscreen() {
+    if (!window_ || cfg_.headless) return;
+    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    updateViewport();
+}
+
+int Engine::addFrameListener(std::function<void(const FrameEvent&)> fn) {
+    int id = nextId_++;
+    frameListeners_.emplace_back(id, std::move(fn));
+    return id;
+}
+
+void Engine::removeFrameListener(int id) {
+    // Leave a hole while a pass runs; holes are swept after it.
+    for (auto& l : frameListeners_)
+        if (l.first == id) {
+            l.first = 0;
+            l.second = nullptr;
+        }
+}
+
+int Engine::addPoller(std::function<void()> fn) {
+    int id = nextId_++;
+    pollers_.emplace_back(id, std::move(fn));
+    return id;
+}
+
+void Engine::removePoller(int id) {
+    for (auto& p : pollers_)
+        if (p.first == id) {
+            p.first = 0;
+            p.second = nullptr;
+        }
+}
+
+Engine::TouchState& Engine::touchState(int id) {
+    for (auto& t : touchStates_)
+        if (t.first == id) return t.second;
+    touchStates_.emplace_back(id, TouchState{});
+    return touchStates_.back().second;
+}
+
+void Engine::setFocus(DisplayObject* obj, int touchId) {
+    TouchState& t = touchState(touchId);
+    t.focus = obj ? obj->weak_from_this() : std::weak_ptr<DisplayObject>();
+}
+
+DisplayObject* Engine::focus(int touchId) const {
+    for (auto& t : touchStates_)
+        if (t.first == touchId) return t.second.focus.lock().get();
+    return nullptr;
+}
+
+void Engine::injectTouch(const std::string& phase, float x, float y, int id) {
+    touches_.push_back({phase, x, y, id});
+}
+
+void Engine::injectKey(const KeyEvent& e) {
+    keys_.push_back(e);
+}
+
+Point Engine::windowToContent(float wx, float wy) const {
+    int ww = 0, wh = 0;
+    if (window_) SDL_GetWindowSize(window_, &ww, &wh);
+    // Mouse positions are in window points; hi-DPI outputs have more pixels than points.
+    float kx = ww > 0 ? float(outW_) / float(ww) : 1, ky = wh > 0 ? float(outH_) / float(wh) : 1;
+    return {wx * kx / scale_ + xOff_, wy * ky / scale_ + yOff_};
+}
+
+void Engine::handleSdlEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            quit_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateViewport();
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+                toggleFullscreen();
+            } else if (isBackKey(e.key.keysym.sym) && !e.key.repeat) {
+                keys_.push_back({"back", "down"});
+            }
+            break;
+        case SDL_KEYUP:
+            if (isBackKey(e.key.keysym.sym)) keys_.push_back({"back", "up"});
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+                mouseDown_ = true;
+                Point p = windowToContent(float(e.button.x), float(e.button.y));
+                touches_.push_back({"began", p.x, p.y, 0});
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (mouseDown_ && e.motion.which != SDL_TOUCH_MOUSEID) {
+                Point p = windowToContent(float(e.motion.x), float(e.motion.y));
+                touches_.push_back({"moved", p.x, p.y, 0});
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && mouseDown_ &&
+                e.button.which != SDL_TOUCH_MOUSEID) {
+                mouseDown_ = false;
+                Point p = windowToContent(float(e.button.x), float(e.button.y));
+                touches_.push_back({"ended", p.x, p.y, 0});
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            int ww = 0, wh = 0;
+            SDL_GetWindowSize(window_, &ww, &wh);
+            Point p = windowToContent(e.tfinger.x * float(ww), e.tfinger.y * float(wh));
+            // Finger ids are large and device-made; touch ids from 1 keep 0 for the mouse.
+            int id = 1 + int(std::uint64_t(e.tfinger.fingerId) % 1000000);
+            const char* ph = e.type == SDL_FINGERDOWN     ? "began"
+                             : e.type == SDL_FINGERMOTION ? "moved"
+                                                          : "ended";
+            touches_.push_back({ph, p.x, p.y, id});
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void Engine::pollSdl() {
+    if (!sdlInited_) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handleSdlEvent(e);
+}
+
+namespace {
+// Objects under a content point that have listeners, top-most first. Returns whether the
+// subtree's own areas contain the point (a group is hit through its children).
+bool collectHits(DisplayObject* o, const Affine& parentM, float cx, float cy,
+                 std::vector<std::shared_ptr<DisplayObject>>& out) {
+    if (!o->isVisible || o->alpha <= 0) return false;
+    Affine m = parentM * o->localTransform();
+    if (auto* g = dynamic_cast<Group*>(o)) {
+        bool any = false;
+        const auto& kids = g->children();
+        for (std::size_t i = kids.size(); i-- > 0;)
+            if (collectHits(kids[i].get(), m, cx, cy, out)) any = true;
+        if (any && g->hasTouchListeners() && (!g->mask() || g->hitTest(cx, cy)))
+            out.push_back(g->shared_from_this());
+        return any;
+    }
+    Point local = m.inverse().apply(cx, cy);
+    DisplayObject::Bounds r = o->localRect();
+    if (!(local.x >= r.xMin && local.x <= r.xMax && local.y >= r.yMin && local.y <= r.yMax))
+        return false;
+    if (o->mask()) {
+        float w = r.xMax - r.xMin, h = r.yMax - r.yMin;
+        if (w <= 0 || h <= 0 ||
+            !o->mask()->opaqueAt((local.x - r.xMin) / w, (local.y - r.yMin) / h))
+            return false;
+    }
+    if (o->hasTouchListeners()) out.push_back(o->shared_from_this());
+    return true;
+}
+}  // namespace
+
+void Engine::dispatchTouch(const PendingTouch& t) {
+    TouchState& st = touchState(t.id);
+    if (t.phase == "began") {
+        st.xStart = t.x;
+        st.yStart = t.y;
+        st.active = true;
+        st.focus.reset();
+    } else if (!st.active) {
+        return;  // no press to continue
+    }
+    TouchEvent e;
+    e.phase = t.phase;
+    e.x = t.x;
+    e.y = t.y;
+    e.xStart = st.xStart;
+    e.yStart = st.yStart;
+    e.id = t.id;
+    e.time = clock_->nowMs();
+    bool over = t.phase == "ended" || t.phase == "cancelled";
+
+    if (auto f = st.focus.lock()) {
+        f->dispatchTouch(e);
+    } else {
+        std::vector<std::shared_ptr<DisplayObject>> hits;
+        collectHits(stage_.get(), Affine{}, t.x, t.y, hits);
+        for (auto& h : hits) {
+            // An earlier listener may have given the focus elsewhere: stop there.
+            if (h->dispatchTouch(e)) break;
+            if (!touchState(t.id).focus.expired()) break;
+        }
+    }
+    if (over) {
+        TouchState& s2 = touchState(t.id);
+        s2.active = false;
+        s2.focus.reset();
+    }
+}
+
+void Engine::dispatchKey(const KeyEvent& e) {
+    bool taken = keyListener_ && keyListener_(e);
+    // Like a phone's back button: an untaken back key leaves the app.
+    if (!taken && e.keyName == "back" && e.phase == "up") quit_ = true;
+}
+
+bool Engine::step() {
+    double now = clock_->nowMs();
+    pollSdl();
+    updateViewport();
+    while (!touches_.empty()) {
+        PendingTouch t = touches_.front();
+        touches_.pop_front();
+        dispatchTouch(t);
+    }
+    while (!keys_.empty()) {
+        KeyEvent k = keys_.front();
+        keys_.pop_front();
+        dispatchKey(k);
+    }
+    for (std::size_t i = 0, n = pollers_.size(); i < n && i < pollers_.size(); ++i) {
+        if (pollers_[i].second) {
+            auto fn = pollers_[i].second;
+            fn();
+        }
+    }
+    std::erase_if(pollers_, [](const auto& p) { return p.first == 0; });
+    now = clock_->nowMs();
+    timers_->update(now);
+    transitions_->update(now);
+    std::erase_if(sprites_, [](const auto& w) { return w.expired(); });
+    for (std::size_t i = 0, n = sprites_.size(); i < n; ++i)
+        if (auto s = sprites_[i].lock()) s->update(now);
+    ++frame_;
+    FrameEvent fe{now, frame_};
+    for (std::size_t i = 0, n = frameListeners_.size(); i < n && i < frameListeners_.size(); ++i) {
+        if (frameListeners_[i].second) {
+            auto fn = frameListeners_[i].second;  // it may remove itself while running
+            fn(fe);
+        }
+    }
+    std::erase_if(frameListeners_, [](const auto& l) { return l.first == 0; });
+    if (!cfg_.headless || drawHeadless_) render(!cfg_.headless);
+    return !quit_;
+}
+
+void Engine::render(bool present) {
+    if (!renderer_) return;
+    updateViewport();
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    stage_->draw(*rc_, rc_->view(), 1.0f);
+    rc_->flush();
+    if (present) SDL_RenderPresent(renderer_);
+}
+
+bool Engine::readPixels(std::vector<std::uint8_t>& rgba, int& w, int& h) {
+    if (!renderer_) return false;
+    w = outW_;
+    h = outH_;
+    rgba.assign(std::size_t(w) * h * 4, 0);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) != 0) {
+        logError(std::string("cannot read the screen: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void Engine::run() {
+    const double frameMs = 1000.0 / cfg_.fps;
+    double next = clock_->nowMs();
+    while (step()) {
+        next += frameMs;
+        double wait = next - clock_->nowMs();
+        if (wait > 0) {
+            SDL_Delay(Uint32(wait));
+        } else if (wait < -5 * frameMs) {
+            next = clock_->nowMs();  // after a long stall, do not race to catch up
+        }
+    }
+}
+
+}  // namespace eng

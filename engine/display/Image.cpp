@@ -1,0 +1,74 @@
+#include "engine/display/Image.h"
+
+#include <algorithm>
+
+#include "engine/gfx/RenderContext.h"
+
+namespace eng {
+
+Image::Image(std::shared_ptr<Texture> tex, FrameRect src, float w, float h)
+    : tex_(std::move(tex)), src_(src), w_(w), h_(h) {}
+
+void Image::setSource(std::shared_ptr<Texture> tex, FrameRect src) {
+    tex_ = std::move(tex);
+    src_ = src;
+}
+
+namespace {
+// The source region with each pixel's alpha multiplied by the mask stretched over it.
+std::vector<std::uint8_t> composeMasked(const Texture& tex, const FrameRect& src, const Mask& m) {
+    const auto& px = tex.pixels();
+    int w = std::max(1, src.width), h = std::max(1, src.height);
+    std::vector<std::uint8_t> out(std::size_t(w) * h * 4, 0);
+    if (px.empty()) return out;
+    for (int y = 0; y < h; ++y) {
+        int sy = src.y + y;
+        if (sy < 0 || sy >= tex.height()) continue;
+        float v = (float(y) + 0.5f) / float(h);
+        for (int x = 0; x < w; ++x) {
+            int sx = src.x + x;
+            if (sx < 0 || sx >= tex.width()) continue;
+            const std::uint8_t* s = &px[(std::size_t(sy) * tex.width() + sx) * 4];
+            std::uint8_t* d = &out[(std::size_t(y) * w + x) * 4];
+            float k = m.valueAt((float(x) + 0.5f) / float(w), v);
+            d[0] = s[0];
+            d[1] = s[1];
+            d[2] = s[2];
+            d[3] = std::uint8_t(float(s[3]) * k + 0.5f);
+        }
+    }
+    return out;
+}
+}  // namespace
+
+void Image::draw(RenderContext& rc, const Affine& parentWorld, float parentAlpha) {
+    float a = parentAlpha * alpha;
+    if (!isVisible || a <= 0 || !tex_) return;
+    Affine m = parentWorld * localTransform();
+    Point c[4] = {m.apply(0, 0), m.apply(w_, 0), m.apply(w_, h_), m.apply(0, h_)};
+
+    const Texture* tex = tex_.get();
+    FrameRect src = src_;
+    if (mask()) {
+        if (!masked_ || maskedTex_ != tex_.get() || maskedFor_.x != src_.x ||
+            maskedFor_.y != src_.y || maskedFor_.width != src_.width ||
+            maskedFor_.height != src_.height) {
+            masked_ = rc.createTexture(std::max(1, src_.width), std::max(1, src_.height),
+                                       composeMasked(*tex_, src_, *mask()));
+            maskedTex_ = tex_.get();
+            maskedFor_ = src_;
+        }
+        if (!masked_) return;
+        tex = masked_.get();
+        src = {0, 0, masked_->width(), masked_->height()};
+    }
+    Color col{fill_.r, fill_.g, fill_.b, fill_.a * a};
+    rc.drawQuad(*tex, src, c, col, blendMode);
+    if (brightness_ > 0) {
+        if (const Texture* sil = rc.silhouetteOf(*tex))
+            rc.drawQuad(*sil, src, c, {brightness_, brightness_, brightness_, col.a},
+                        BlendMode::Add);
+    }
+}
+
+}  // namespace eng

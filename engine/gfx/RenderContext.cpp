@@ -1,0 +1,212 @@
+#include "engine/gfx/RenderContext.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/log/Log.h"
+
+namespace eng {
+
+namespace {
+std::uint32_t packColor(const Color& c) {
+    auto ch = [](float v) { return std::uint32_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    SDL_Color col{std::uint8_t(ch(c.r)), std::uint8_t(ch(c.g)), std::uint8_t(ch(c.b)),
+                  std::uint8_t(ch(c.a))};
+    std::uint32_t out;
+    SDL_memcpy(&out, &col, sizeof out);
+    return out;
+}
+}  // namespace
+
+RenderContext::RenderContext(SDL_Renderer* renderer) : r_(renderer) {
+    // "Screen": dst = src * srcAlpha + dst * (1 - src). Only the GL-family renderers take it.
+    SDL_BlendMode screen = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR, SDL_BLENDOPERATION_ADD,
+        SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+    screenMode_ = int(screen);
+    if (r_) {
+        SDL_Texture* probe =
+            SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+        if (probe) {
+            screenOk_ = SDL_SetTextureBlendMode(probe, screen) == 0;
+            SDL_DestroyTexture(probe);
+        }
+        screenOk_ = screenOk_ && SDL_SetRenderDrawBlendMode(r_, screen) == 0;
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    }
+}
+
+RenderContext::~RenderContext() = default;
+
+void RenderContext::setBatch(const Texture* tex, BlendMode mode) {
+    if (tex == batchTex_ && mode == batchMode_) return;
+    flush();
+    batchTex_ = tex;
+    batchMode_ = mode;
+}
+
+void RenderContext::flush() {
+    if (indices_.empty() || !r_) {
+        xy_.clear();
+        colors_.clear();
+        uv_.clear();
+        indices_.clear();
+        return;
+    }
+    SDL_BlendMode bm = SDL_BLENDMODE_BLEND;
+    switch (batchMode_) {
+        case BlendMode::Normal:
+            break;
+        case BlendMode::Add:
+            bm = SDL_BLENDMODE_ADD;
+            break;
+        case BlendMode::Screen:
+            // The software renderer has no custom modes; adding is the nearest look.
+            bm = screenOk_ ? SDL_BlendMode(screenMode_) : SDL_BLENDMODE_ADD;
+            break;
+    }
+    SDL_Texture* t = batchTex_ ? batchTex_->sdl() : nullptr;
+    if (t)
+        SDL_SetTextureBlendMode(t, bm);
+    else
+        SDL_SetRenderDrawBlendMode(r_, bm);
+    int nv = int(xy_.size() / 2);
+    SDL_RenderGeometryRaw(r_, t, xy_.data(), sizeof(float) * 2,
+                          reinterpret_cast<const SDL_Color*>(colors_.data()), sizeof(std::uint32_t),
+                          t ? uv_.data() : nullptr, sizeof(float) * 2, nv, indices_.data(),
+                          int(indices_.size()), sizeof(int));
+    xy_.clear();
+    colors_.clear();
+    uv_.clear();
+    indices_.clear();
+}
+
+void RenderContext::drawQuad(const Texture& tex, const FrameRect& src, const Point corners[4],
+                             Color color, BlendMode mode) {
+    if (color.a <= 0 && mode != BlendMode::Screen) return;
+    setBatch(&tex, mode);
+    float u0 = float(src.x) / float(tex.width()), v0 = float(src.y) / float(tex.height());
+    float u1 = float(src.x + src.width) / float(tex.width());
+    float v1 = float(src.y + src.height) / float(tex.height());
+    if (mode == BlendMode::Screen && screenOk_) {
+        // The screen factors take colour as coverage; fold the opacity into it.
+        color.r *= color.a;
+        color.g *= color.a;
+        color.b *= color.a;
+    }
+    std::uint32_t c = packColor(color);
+    int base = int(xy_.size() / 2);
+    const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
+    for (int i = 0; i < 4; ++i) {
+        xy_.push_back(corners[i].x);
+        xy_.push_back(corners[i].y);
+        uv_.push_back(us[i]);
+        uv_.push_back(vs[i]);
+        colors_.push_back(c);
+    }
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+}
+
+void RenderContext::fillQuad(const Point corners[4], Color color, BlendMode mode) {
+    if (color.a <= 0) return;
+    setBatch(nullptr, mode);
+    if (mode == BlendMode::Screen && screenOk_) {
+        color.r *= color.a;
+        color.g *= color.a;
+        color.b *= color.a;
+    }
+    std::uint32_t c = packColor(color);
+    int base = int(xy_.size() / 2);
+    for (int i = 0; i < 4; ++i) {
+        xy_.push_back(corners[i].x);
+        xy_.push_back(corners[i].y);
+        uv_.push_back(0);
+        uv_.push_back(0);
+        colors_.push_back(c);
+    }
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+}
+
+void RenderContext::drawGeometry(const Texture* tex, const Vertex* vertices, int numVertices,
+                                 const int* indices, int numIndices, BlendMode mode) {
+    if (!vertices || numVertices <= 0) return;
+    setBatch(tex, mode);
+    int base = int(xy_.size() / 2);
+    for (int i = 0; i < numVertices; ++i) {
+        const Vertex& v = vertices[i];
+        xy_.push_back(v.pos.x);
+        xy_.push_back(v.pos.y);
+        uv_.push_back(v.uv.x);
+        uv_.push_back(v.uv.y);
+        colors_.push_back(packColor(v.color));
+    }
+    if (indices) {
+        for (int i = 0; i < numIndices; ++i)
+            if (indices[i] >= 0 && indices[i] < numVertices) indices_.push_back(base + indices[i]);
+    } else {
+        for (int i = 0; i + 2 < numVertices; i += 3)
+            for (int k = 0; k < 3; ++k) indices_.push_back(base + i + k);
+    }
+    // A bad index list must not leave a half triangle in the batch.
+    indices_.resize(indices_.size() - indices_.size() % 3);
+}
+
+std::shared_ptr<Texture> RenderContext::loadTexture(const std::string& file) {
+    auto it = cache_.find(file);
+    if (it != cache_.end()) {
+        if (auto t = it->second.lock()) return t;
+    }
+    if (!r_) return nullptr;
+    SDL_Surface* s = IMG_Load(file.c_str());
+    if (!s) {
+        logError("cannot load image " + file + ": " + IMG_GetError());
+        return nullptr;
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r_, s);
+    int w = s->w, h = s->h;
+    SDL_FreeSurface(s);
+    if (!t) {
+        logError("cannot make a texture of " + file + ": " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    auto tex = std::make_shared<Texture>(t, w, h, file);
+    cache_[file] = tex;
+    // Forget paths whose textures are gone so the map does not grow for ever.
+    if (cache_.size() > 64)
+        std::erase_if(cache_, [](const auto& kv) { return kv.second.expired(); });
+    return tex;
+}
+
+std::shared_ptr<Texture> RenderContext::createTexture(int w, int h,
+                                                      const std::vector<std::uint8_t>& rgba) {
+    if (!r_ || w <= 0 || h <= 0 || rgba.size() < std::size_t(w) * h * 4) return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!t) {
+        logError(std::string("cannot make a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(t, nullptr, rgba.data(), w * 4);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    auto tex = std::make_shared<Texture>(t, w, h, std::string());
+    tex->keepPixels(rgba);
+    return tex;
+}
+
+const Texture* RenderContext::silhouetteOf(const Texture& tex) {
+    auto& mut = const_cast<Texture&>(tex);
+    if (!mut.silhouetteTried) {
+        mut.silhouetteTried = true;
+        std::vector<std::uint8_t> px = tex.pixels();
+        if (!px.empty()) {
+            for (std::size_t i = 0; i + 3 < px.size(); i += 4) px[i] = px[i + 1] = px[i + 2] = 255;
+            mut.silhouette = createTexture(tex.width(), tex.height(), px);
+            if (mut.silhouette) mut.silhouette->keepPixels({});
+        }
+    }
+    return mut.silhouette.get();
+}
+
+}  // namespace eng

@@ -1,0 +1,78 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/display/BlendMode.h"
+#include "engine/display/Color.h"
+#include "engine/display/Point.h"
+#include "engine/gfx/Affine.h"
+#include "engine/gfx/FrameRect.h"
+#include "engine/gfx/Texture.h"
+
+struct SDL_Renderer;
+
+namespace eng {
+
+// One vertex of drawGeometry: position in output pixels, colour, texture coordinates 0..1.
+struct Vertex {
+    Point pos;
+    Color color;
+    Point uv;
+};
+
+// What a display object's draw() receives. Positions are in output pixels: the world
+// transform handed to draw() already includes the letterbox. Consecutive quads with the
+// same texture and blend mode are batched into one SDL_RenderGeometry call.
+class RenderContext {
+  public:
+    explicit RenderContext(SDL_Renderer* renderer);
+    ~RenderContext();
+    RenderContext(const RenderContext&) = delete;
+    RenderContext& operator=(const RenderContext&) = delete;
+
+    // src is in texture pixels; corners are top-left, top-right, bottom-right, bottom-left.
+    void drawQuad(const Texture& tex, const FrameRect& src, const Point corners[4], Color color,
+                  BlendMode mode);
+    // An untextured quad.
+    void fillQuad(const Point corners[4], Color color, BlendMode mode);
+    // Triangles; tex may be null for plain colour. indices may be null (then every 3 vertices).
+    void drawGeometry(const Texture* tex, const Vertex* vertices, int numVertices,
+                      const int* indices, int numIndices, BlendMode mode);
+    // Sends whatever is batched to the renderer.
+    void flush();
+
+    // Loaded once per path and shared while anyone holds it; nullptr (logged) on failure.
+    std::shared_ptr<Texture> loadTexture(const std::string& file);
+    // A texture from straight RGBA bytes, w*h*4 of them.
+    std::shared_ptr<Texture> createTexture(int w, int h, const std::vector<std::uint8_t>& rgba);
+    // White where the texture is, with its alpha: the brightness pass adds through it.
+    // Made on first use and kept with the texture; null when its pixels are unreadable.
+    const Texture* silhouetteOf(const Texture& tex);
+
+    // Content units to output pixels (the letterbox).
+    const Affine& view() const { return view_; }
+    void setView(const Affine& v) { view_ = v; }
+    // False on the software renderer, where "screen" falls back to an additive look.
+    bool supportsScreenBlend() const { return screenOk_; }
+    SDL_Renderer* sdl() const { return r_; }
+
+  private:
+    void setBatch(const Texture* tex, BlendMode mode);
+
+    SDL_Renderer* r_;
+    Affine view_;
+    bool screenOk_ = false;
+    int screenMode_ = 0;
+    std::unordered_map<std::string, std::weak_ptr<Texture>> cache_;
+    const Texture* batchTex_ = nullptr;
+    BlendMode batchMode_ = BlendMode::Normal;
+    std::vector<float> xy_;
+    std::vector<std::uint32_t> colors_;
+    std::vector<float> uv_;
+    std::vector<int> indices_;
+};
+
+}  // namespace eng
