@@ -11,7 +11,9 @@
 #include "game/config.h"
 #include "game/documents.h"
 #include "game/frame.h"
+#include "game/framework/animationhelper.h"
 #include "game/framework/descriptor.h"
+#include "game/framework/eyes.h"
 #include "game/framework/globdata.h"
 #include "game/framework/imghelper.h"
 #include "game/framework/networkiex.h"
@@ -53,8 +55,10 @@ struct Registry {
     globdata GD;
     ::sfx sfx;
     imghelper ih;
+    animationhelper ah;
     ::painthelper painthelper;
     eng::ParticleSystem* particles = nullptr;
+    eyes eyeshelper;
     ::parentcontrol parentcontrol;
     networkiex nw;
     AnalyticsRecord analytics;
