@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/anim/Transitions.h"
+#include "engine/skeletal/SkeletonJson.h"
 #include "engine/time/Timers.h"
 #include "game/config.h"
 #include "game/documents.h"
@@ -18,6 +19,7 @@
 #include "game/framework/imghelper.h"
 #include "game/framework/networkiex.h"
 #include "game/framework/sfx.h"
+#include "game/framework/skeletalanimation.h"
 #include "game/menus/moregames.h"
 #include "game/menus/parentcontrol.h"
 #include "game/painting/painthelper.h"
@@ -56,6 +58,8 @@ struct Registry {
     ::sfx sfx;
     imghelper ih;
     animationhelper ah;
+    // The skeletal runtime's entry point: its reader of skeleton files (scale 1).
+    eng::SkeletonJson skeletal{1};
     ::painthelper painthelper;
     eng::ParticleSystem* particles = nullptr;
     eyes eyeshelper;

@@ -12,6 +12,10 @@
 #include "engine/input/TouchEvent.h"
 #include "game/framework/descriptor.h"
 
+struct AnimationParams;
+struct AnimationData;
+struct AnimationRecord;
+
 // One element of a sheet_list: an image list itself, or a loaded sheet with its sheet_info.
 struct SheetEntry {
     std::shared_ptr<const Descriptor> image_list;
@@ -75,6 +79,12 @@ class imghelper {
     std::shared_ptr<eng::Image> findInSheets(const std::string& name, const SheetList& sheet_list,
                                              float x = 0, float y = 0, eng::Group* group = nullptr);
     std::shared_ptr<eng::Image> newImg(const NewImgParams& params);
+
+    // Skeletal animations: read a skeleton file and start one animation on it, advanced by
+    // a frame function of its own.
+    AnimationRecord setAnimation(AnimationParams params);
+    AnimationData getAnimationData(const std::string& path);
+    AnimationRecord setAnimationFromData(const AnimationData& data, AnimationParams params);
 
     std::shared_ptr<Button> newButtonFromElement(const ButtonParams& params);
     static void position_by_anchors(eng::DisplayObject& obj, float ax, float ay);
