@@ -32,6 +32,8 @@ Engine::Engine(EngineConfig cfg, std::unique_ptr<Clock> clock)
     stage_->insert(sceneLayer_);
     stage_->insert(overlayLayer_);
     scenes_ = std::make_unique<SceneManager>(*sceneLayer_);
+    // Without a renderer everything still works but draws nothing.
+    rc_ = std::make_unique<RenderContext>(nullptr);
 
     if (cfg_.headless) {
         // Offscreen drawing and silent audio, unless the caller chose drivers itself.
@@ -432,11 +434,7 @@ void Engine::dispatchTouch(const PendingTouch& t) {
             if (!touchState(t.id).focus.expired()) break;
         }
     }
-    if (over) {
-        TouchState& s2 = touchState(t.id);
-        s2.active = false;
-        s2.focus.reset();
-    }
+    if (over) std::erase_if(touchStates_, [&](const auto& ts) { return ts.first == t.id; });
 }
 
 void Engine::dispatchKey(const KeyEvent& e) {
@@ -491,6 +489,7 @@ void Engine::render(bool present) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     stage_->draw(*rc_, rc_->view(), 1.0f);
+    while (rc_->clipDepth() > 0) rc_->popClip();  // a draw that forgot its pop
     rc_->flush();
     if (present) SDL_RenderPresent(renderer_);
 }
