@@ -9,3 +9,12 @@ function(zolvy_target_defaults target)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
 endfunction()
+
+# Build-time tools (the art pipeline) take our warnings but never the sanitizers: they only
+# make files, and a sanitized pipeline would slow every sanitizer build for nothing.
+function(zolvy_tool_defaults target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local -Wno-missing-field-initializers)
+  if(ZOLVY_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
