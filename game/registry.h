@@ -11,6 +11,8 @@
 #include "game/documents.h"
 #include "game/frame.h"
 #include "game/framework/globdata.h"
+#include "game/framework/networkiex.h"
+#include "game/framework/sfx.h"
 #include "game/menus/moregames.h"
 #include "game/menus/parentcontrol.h"
 #include "game/painting/painthelper.h"
@@ -19,6 +21,11 @@
 namespace eng {
 class Engine;
 class Transitions;
+class Mixer;
+class Files;
+class Http;
+class Platform;
+class Links;
 }  // namespace eng
 
 // The analytics record that the screens call.
@@ -38,8 +45,10 @@ struct Registry {
 
     // Shared modules, loaded by start-up in this order.
     globdata GD;
+    ::sfx sfx;
     ::painthelper painthelper;
     ::parentcontrol parentcontrol;
+    networkiex nw;
     AnalyticsRecord analytics;
     ::moregames moregames;
 
@@ -51,6 +60,11 @@ struct Registry {
     eng::Engine* engine = nullptr;
     eng::Timers* timerService = nullptr;
     eng::Transitions* transitions = nullptr;
+    eng::Mixer* mixer = nullptr;
+    const eng::Files* files = nullptr;
+    eng::Http* http = nullptr;
+    const eng::Platform* platform = nullptr;
+    const eng::Links* links = nullptr;
 
     // The game's one random generator.
     std::unique_ptr<Random> rng = std::make_unique<Random>();
