@@ -32,6 +32,8 @@ Engine::Engine(EngineConfig cfg, std::unique_ptr<Clock> clock)
     stage_->insert(sceneLayer_);
     stage_->insert(overlayLayer_);
     scenes_ = std::make_unique<SceneManager>(*sceneLayer_);
+    // Without a renderer everything still works but draws nothing.
+    rc_ = std::make_unique<RenderContext>(nullptr);
 
     if (cfg_.headless) {
         // Offscreen drawing and silent audio, unless the caller chose drivers itself.
@@ -45,6 +47,8 @@ Engine::Engine(EngineConfig cfg, std::unique_ptr<Clock> clock)
         return;
     }
     sdlInited_ = true;
+    static bool glHeld = false;
+    if (!glHeld) glHeld = SDL_GL_LoadLibrary(nullptr) == 0;  // see ~Engine
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -85,10 +89,15 @@ Engine::~Engine() {
     rc_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    if (sdlInited_) {
-        IMG_Quit();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    }
+    // SDL video stays up for the rest of the process: tearing the GL driver down and up
+    // again for every engine (tests make many) is slow, and an unloaded driver's own
+    // allocations show up in leak reports without names to suppress them by.
+}
+
+std::string Engine::rendererName() const {
+    SDL_RendererInfo info;
+    if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0) return "";
+    return info.name;
 }
 
 std::shared_ptr<Group> Engine::newGroup() {
@@ -484,8 +493,17 @@ void Engine::render(bool present) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     stage_->draw(*rc_, rc_->view(), 1.0f);
+    while (rc_->clipDepth() > 0) rc_->popClip();  // a draw that forgot its pop
     rc_->flush();
     if (present) SDL_RenderPresent(renderer_);
+}
+
+void Engine::finishDrawing() {
+    if (!renderer_) return;
+    // Reading a pixel back makes the driver finish every queued draw.
+    std::uint8_t px[4];
+    SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_RGBA32, px, 4);
 }
 
 bool Engine::readPixels(std::vector<std::uint8_t>& rgba, int& w, int& h) {

@@ -44,6 +44,8 @@ class Engine {
     // False when SDL, the window or the renderer could not be set up (logged).
     bool ok() const { return renderer_ != nullptr; }
     const EngineConfig& config() const { return cfg_; }
+    // SDL's name of the renderer in use ("opengl", "opengles2", "software", ...).
+    std::string rendererName() const;
 
     Clock& clock() { return *clock_; }
     Timers& timers() { return *timers_; }
@@ -103,6 +105,8 @@ class Engine {
 
     // Draws the tree into the back buffer; present shows it (windowed runs).
     void render(bool present);
+    // Waits until everything drawn so far is on the back buffer (for timing).
+    void finishDrawing();
     // Reads the back buffer (after render(false)) as straight RGBA bytes.
     bool readPixels(std::vector<std::uint8_t>& rgba, int& w, int& h);
     // Content to window-pixel mapping; resizes and full screen change it.

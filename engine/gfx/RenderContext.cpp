@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/log/Log.h"
 
@@ -151,6 +152,41 @@ void RenderContext::drawGeometry(const Texture* tex, const Vertex* vertices, int
     }
     // A bad index list must not leave a half triangle in the batch.
     indices_.resize(indices_.size() - indices_.size() % 3);
+}
+
+void RenderContext::pushClip(float xMin, float yMin, float xMax, float yMax) {
+    flush();
+    Clip c{int(std::floor(xMin)), int(std::floor(yMin)), int(std::ceil(xMax)),
+           int(std::ceil(yMax))};
+    if (!clips_.empty()) {
+        const Clip& o = clips_.back();
+        c = {std::max(c.x0, o.x0), std::max(c.y0, o.y0), std::min(c.x1, o.x1),
+             std::min(c.y1, o.y1)};
+    }
+    c.x1 = std::max(c.x1, c.x0);
+    c.y1 = std::max(c.y1, c.y0);
+    clips_.push_back(c);
+    applyClip();
+}
+
+void RenderContext::popClip() {
+    if (clips_.empty()) return;
+    flush();
+    clips_.pop_back();
+    applyClip();
+}
+
+void RenderContext::applyClip() {
+    if (!r_) return;
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(r_, nullptr);
+        return;
+    }
+    const Clip& c = clips_.back();
+    // SDL treats an empty clip box as "no clip": keep one pixel off screen instead.
+    SDL_Rect rect{c.x0, c.y0, c.x1 - c.x0, c.y1 - c.y0};
+    if (rect.w <= 0 || rect.h <= 0) rect = {-2, -2, 1, 1};
+    SDL_RenderSetClipRect(r_, &rect);
 }
 
 std::shared_ptr<Texture> RenderContext::loadTexture(const std::string& file) {

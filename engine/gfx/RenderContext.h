@@ -43,6 +43,11 @@ class RenderContext {
                       const int* indices, int numIndices, BlendMode mode);
     // Sends whatever is batched to the renderer.
     void flush();
+    // Limits drawing to an axis-aligned box in output pixels (a scroll view's window),
+    // within any box already pushed; pops restore the previous one.
+    void pushClip(float xMin, float yMin, float xMax, float yMax);
+    void popClip();
+    int clipDepth() const { return int(clips_.size()); }
 
     // Loaded once per path and shared while anyone holds it; nullptr (logged) on failure.
     std::shared_ptr<Texture> loadTexture(const std::string& file);
@@ -73,6 +78,11 @@ class RenderContext {
     std::vector<std::uint32_t> colors_;
     std::vector<float> uv_;
     std::vector<int> indices_;
+    struct Clip {
+        int x0, y0, x1, y1;
+    };
+    std::vector<Clip> clips_;
+    void applyClip();
 };
 
 }  // namespace eng
