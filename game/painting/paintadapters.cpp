@@ -63,9 +63,10 @@ std::shared_ptr<Button> newButtonFromElement(const std::shared_ptr<eng::DisplayO
     }
     std::weak_ptr<eng::DisplayObject> weak = btn;
     std::weak_ptr<Button> wb = b;
-    btn->addTouchListener([weak, wb](eng::TouchEvent& e) {
+    // The image owns its button state through this listener.
+    btn->addTouchListener([weak, b, wb](eng::TouchEvent& e) {
         auto obj = weak.lock();
-        auto st = wb.lock();
+        auto st = b;
         if (!obj || !st) return true;
         if (st->disableClick || st->locked) return true;
         if (e.phase == "began") {
