@@ -88,6 +88,9 @@ TEST_F(Analytics, PostsTheEventWithCredentialsAndPrintsTheReply) {
 
     std::lock_guard<std::mutex> lock(mutex);
     ASSERT_EQ(received.size(), 2u);
+    // Two connections: the server may take them in either order.
+    std::sort(received.begin(), received.end(),
+              [](const Received& a, const Received& b) { return a.body > b.body; });
     const Received& r = received[0];
     EXPECT_EQ(r.path, "/api/analytics/");
     // base64("com.example.paint:0123456789abcdefghijklmnopqrstuv")

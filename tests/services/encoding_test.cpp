@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "engine/net/Base64.h"
+#include "engine/net/Json.h"
+#include "engine/net/Query.h"
+
+TEST(Base64, EncodesWithPadding) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"user:pass", "dXNlcjpwYXNz"},
+        {std::string("\xff\xfe\x00", 3), "//4A"},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(eng::base64Encode(in), out) << in;
+}
+
+TEST(Query, EncodesKeysAndValuesAndKeepsOrder) {
+    EXPECT_EQ(eng::urlEncode("AZaz09-._~"), "AZaz09-._~");
+    EXPECT_EQ(eng::urlEncode("a b+c&d=é"), "a%20b%2Bc%26d%3D%C3%A9");
+    EXPECT_EQ(eng::withQuery("https://h/p", {{"z", "1"}, {"a", "2"}}), "https://h/p?z=1&a=2");
+    EXPECT_EQ(eng::withQuery("https://h/p?x=0", {{"a", ""}}), "https://h/p?x=0&a=");
+    EXPECT_EQ(eng::withQuery("https://h/p", {}), "https://h/p");
+}
+
+TEST(Json, ParseNeverThrows) {
+    EXPECT_EQ(eng::parseJson(R"({"a":[1,2]})"), nlohmann::json({{"a", {1, 2}}}));
+    EXPECT_EQ(eng::parseJson("3"), nlohmann::json(3));
+    for (const char* bad : {"", "{", "{\"a\":}", "nul", "{} trailing", "\xff"}) {
+        EXPECT_FALSE(eng::parseJson(bad).has_value()) << bad;
+    }
+}
