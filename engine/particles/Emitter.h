@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/Group.h"
 #include "engine/particles/Particle.h"
 
 namespace eng {
 
 // A named source of particles. Position and direction are in its group's coordinates;
 // the direction is in degrees, 0 = up, 90 = right, clockwise.
-class Emitter {
+class Emitter : public std::enable_shared_from_this<Emitter> {
   public:
     float x = 0, y = 0;
     float direction = 0;
@@ -22,6 +23,9 @@ class Emitter {
 
     const std::string& name() const { return name_; }
     bool running() const { return running_; }
+    // The group that shows this emitter's particles, at the origin of the coordinates the
+    // emitter and its particles use; the game inserts it where it likes.
+    const std::shared_ptr<Group>& group() const { return group_; }
 
   private:
     friend class ParticleSystem;
@@ -37,8 +41,7 @@ class Emitter {
     std::string name_;
     std::vector<Attachment> attachments_;
     bool running_ = false;
-    // Set by the system when it draws, so the emitter's group can be rendered.
-    std::shared_ptr<void> display_;
+    std::shared_ptr<Group> group_;
 };
 
 }  // namespace eng

@@ -1,13 +1,16 @@
 #pragma once
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "engine/input/TouchEvent.h"
 #include "engine/particles/ParticleType.h"
 
 namespace eng {
 
 class Emitter;
+class Particle;
 class ParticleSystem;
 
 // A named particle type: its properties, which the game may change at any time (new
@@ -15,6 +18,9 @@ class ParticleSystem;
 struct ParticleType {
     std::string name;
     ParticleTypeProps props;
+    // Called when a touch begins on a live particle of this type (later phases of that touch
+    // go wherever the handler puts the focus). True takes the touch.
+    std::function<bool(Particle&, TouchEvent&)> onTouch;
 };
 
 // One live particle. Its position is that of its reference point, in the coordinates of
@@ -36,6 +42,10 @@ class Particle {
     Emitter* emitterPtr() const { return emitter_; }  // nullptr once retired
     const std::string& type() const { return type_->name; }
     const ParticleType& typeRef() const { return *type_; }
+    int imageIndex() const { return image_; }
+    float tintR() const { return r_; }
+    float tintG() const { return g_; }
+    float tintB() const { return b_; }
     // Removes the particle at once: its slot reads empty from now on.
     void retire();
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
+
+#include "engine/log/Log.h"
+#include "engine/particles/ParticleLayer.h"
 
 namespace eng {
 namespace {
@@ -13,7 +15,7 @@ constexpr float kDegToRad = 3.14159265358979f / 180.f;
 constexpr double kBurstLoopMs = 1000;
 
 void warn(const std::string& msg) {
-    std::fprintf(stderr, "particles: %s\n", msg.c_str());
+    logError("particles: " + msg);
 }
 
 }  // namespace
@@ -40,7 +42,9 @@ ParticleSystem::ParticleSystem(const Clock& clock, std::size_t maxParticles, Ran
     }
 }
 
-ParticleSystem::~ParticleSystem() = default;
+ParticleSystem::~ParticleSystem() {
+    clear();
+}
 
 std::shared_ptr<Emitter> ParticleSystem::findEmitter(const std::string& name, const char* what) {
     for (auto& e : emitters_)
@@ -64,11 +68,12 @@ Emitter& ParticleSystem::createEmitter(const std::string& name, float x, float y
     e->direction = directionDeg;
     e->looping = looping;
     e->visible = visible;
+    e->group_ = std::make_shared<Group>();
+    e->group_->insert(std::make_shared<ParticleLayer>(*this, e));
     auto it = std::find_if(emitters_.begin(), emitters_.end(),
                            [&](const auto& o) { return o->name_ == name; });
     if (it != emitters_.end()) {
-        for (auto& p : slots_)
-            if (p.alive_ && p.emitter_ == it->get()) retire(p);
+        dropEmitter(**it);
         *it = e;
     } else {
         emitters_.push_back(e);
@@ -173,6 +178,14 @@ void ParticleSystem::setEmitterListener(const std::string& name,
     if (auto e = findEmitter(name, "setEmitterListener")) e->listener = std::move(fn);
 }
 
+void ParticleSystem::setTypeTouchHandler(const std::string& type,
+                                         std::function<bool(Particle&, TouchEvent&)> fn) {
+    if (ParticleType* t = particleType(type))
+        t->onTouch = std::move(fn);
+    else
+        warn("setTypeTouchHandler: no type \"" + type + "\"");
+}
+
 void ParticleSystem::setScreenRect(float left, float top, float right, float bottom) {
     screen_[0] = left;
     screen_[1] = top;
@@ -196,10 +209,15 @@ void ParticleSystem::retire(Particle& p) {
     freeSlots_.insert(pos, static_cast<std::size_t>(p.slot_));
 }
 
+void ParticleSystem::dropEmitter(Emitter& e) {
+    for (auto& p : slots_)
+        if (p.alive_ && p.emitter_ == &e) retire(p);
+    if (e.group_) e.group_->removeSelf();
+}
+
 void ParticleSystem::clear() {
     ++generation_;
-    for (auto& p : slots_)
-        if (p.alive_) retire(p);
+    for (auto& e : emitters_) dropEmitter(*e);
     emitters_.clear();
     types_.clear();
 }
@@ -372,6 +390,8 @@ void ParticleSystem::update() {
                 if (inRun) {
                     if (due > now) break;
                     ++a->emitted;
+                    // After a long stall, particles that would already be dead are skipped.
+                    if (now - due >= a->type->props.lifeTime) continue;
                     const auto type = a->type;
                     emit(*e, *a, due, now);
                     if (generation_ != gen) return;

@@ -8,12 +8,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/gfx/Texture.h"
 #include "engine/particles/Emitter.h"
 #include "engine/particles/Particle.h"
 #include "engine/particles/ParticleType.h"
 #include "engine/time/Clock.h"
 
 namespace eng {
+
+class RenderContext;
 
 // The game's particle effects: named emitters and particle types, and a fixed table of
 // particle slots. Everything runs on the engine clock; `update` is the one step, called
@@ -57,6 +60,8 @@ class ParticleSystem {
     void stopEmitter(const std::string& name);
     void setEmitterLooping(const std::string& name, bool looping);
     void setEmitterListener(const std::string& name, std::function<void(float, float)> fn);
+    void setTypeTouchHandler(const std::string& type,
+                             std::function<bool(Particle&, TouchEvent&)> fn);
 
     // Emits what is due and moves, fades, scales and retires the live particles.
     void update();
@@ -69,11 +74,19 @@ class ParticleSystem {
     std::size_t liveCount() const { return live_; }
 
     // Particles of types with killOutsideScreen die once they lie wholly outside this
-    // rectangle (left, top, right, bottom, in the emitter groups' coordinates).
+    // rectangle (left, top, right, bottom, in the emitter groups' coordinates); by default
+    // the 800 x 480 content area grown by 64 on every side, beyond any letterbox margin.
     void setScreenRect(float left, float top, float right, float bottom);
+    // Gives the texture for a type's image name (default: the file of that name, loaded
+    // through the render context). Asked once per name and emitter.
+    using TextureSource =
+        std::function<std::shared_ptr<Texture>(RenderContext&, const std::string& image)>;
+    void setTextureSource(TextureSource fn) { textureSource_ = std::move(fn); }
 
   private:
     friend class Particle;
+    friend class ParticleLayer;
+    void dropEmitter(Emitter& e);
     void retire(Particle& p);
     void emit(Emitter& e, Emitter::Attachment& a, double bornMs, double nowMs);
     void step(Particle& p, double dtMs);
@@ -93,6 +106,7 @@ class ParticleSystem {
     bool started_ = false;
     unsigned generation_ = 0;  // bumped by clear(), so a listener's clear stops the update
     float screen_[4] = {-64, -64, 864, 544};
+    TextureSource textureSource_;
 };
 
 }  // namespace eng

@@ -111,9 +111,7 @@ void Skeleton::updateWorldTransform() {
         if (att) {
             auto it = sv.images.find(att);
             if (it == sv.images.end()) {
-                auto img = hook_ ? hook_(*att) : nullptr;
-                if (img) sv.group->insert(img);
-                it = sv.images.emplace(att, std::move(img)).first;
+                it = sv.images.emplace(att, hook_ ? hook_(*att) : nullptr).first;
             }
             if (it->second) {
                 shown = it->second.get();
@@ -121,14 +119,24 @@ void Skeleton::updateWorldTransform() {
                       slots[i], *att);
             }
         }
-        for (auto& [a, img] : sv.images)
-            if (img) img->isVisible = img.get() == shown;
+        // Images not shown leave the group, so that its bounds are those of what is drawn;
+        // they stay at hand for when their attachment comes back.
+        for (auto& [a, img] : sv.images) {
+            if (!img) continue;
+            if (img.get() == shown) {
+                if (img->parent() != sv.group.get()) sv.group->insert(img);
+            } else if (img->parent() == sv.group.get()) {
+                img->removeSelf();
+            }
+        }
     }
-    if (debug && !boneView_) {
-        boneView_ = std::make_shared<BoneView>(pose_);
-        group_->insert(boneView_);
+    if (debug && !boneView_) boneView_ = std::make_shared<BoneView>(pose_);
+    if (boneView_) {
+        if (debug && !boneView_->parent())
+            group_->insert(boneView_);
+        else if (!debug && boneView_->parent())
+            boneView_->removeSelf();
     }
-    if (boneView_) boneView_->isVisible = debug;
 }
 
 }  // namespace eng

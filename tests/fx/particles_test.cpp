@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/log/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/time/Clock.h"
 
@@ -289,11 +290,18 @@ TEST(Particles, RunTimeChangesAndTables) {
     EXPECT_FLOAT_EQ(fx.ps.particleType("Stars")->props.startSpeed, 600);
     EXPECT_TRUE(fx.ps.setTypeProperty("Stars", "tint", {0.2, 0.4, 1}));
     EXPECT_FLOAT_EQ(fx.ps.particleType("Stars")->props.tintG, 0.4f);
-    // Bad tables are refused with a message, never a crash.
+    // Bad tables are refused with a logged message, never a crash.
+    std::vector<std::string> logged;
+    setLogSink([&](const std::string&, const std::string& m) { logged.push_back(m); });
     EXPECT_FALSE(fx.ps.setTypeProperty("Stars", "speeed", 1));
     EXPECT_FALSE(fx.ps.setTypeProperty("Stars", "startSpeed", "fast"));
     EXPECT_FALSE(fx.ps.setTypeProperty("Nope", "startSpeed", 1));
     EXPECT_EQ(fx.ps.createParticleType("Bad", nlohmann::json{{"emissionShape", 7}}), nullptr);
+    setLogSink(nullptr);
+    ASSERT_EQ(logged.size(), 4u);
+    EXPECT_NE(logged[0].find("\"speeed\""), std::string::npos) << logged[0];
+    EXPECT_NE(logged[2].find("\"Nope\""), std::string::npos) << logged[2];
+    EXPECT_NE(logged[3].find("emissionShape"), std::string::npos) << logged[3];
     try {
         ParticleTypeProps::fromJson({{"blend", "multiply"}});
         FAIL();
@@ -314,9 +322,13 @@ TEST(Particles, ClearRemovesEverythingAndLateCallsAreHarmless) {
     EXPECT_EQ(fx.ps.emitter("E"), nullptr);
     EXPECT_EQ(fx.ps.particleType("T"), nullptr);
     // An event that arrives after the clear (the teapot's "stopwater") does nothing.
+    std::vector<std::string> logged;
+    setLogSink([&](const std::string&, const std::string& m) { logged.push_back(m); });
     fx.ps.startEmitter("E");
     fx.ps.stopEmitter("E");
     fx.ps.attachParticleType("E", "T", 1, 0, 0);
+    setLogSink(nullptr);
+    EXPECT_EQ(logged.size(), 3u);
     fx.runTo(2000);
     EXPECT_EQ(fx.ps.liveCount(), 0u);
     EXPECT_EQ(fx.ps.emitter("E"), nullptr) << "no emitter is made by a late call";

@@ -274,8 +274,15 @@ TEST(Skeleton, ImagesArePlacedAndOneWithoutImageIsSkipped) {
         EXPECT_NEAR(img.xScale, w.xScale, 1e-4);
         EXPECT_NEAR(img.yScale, w.yScale, 1e-4);
         EXPECT_FLOAT_EQ(img.anchorX, 0.5f);
-        EXPECT_TRUE(img.isVisible);
+        EXPECT_NE(img.parent(), nullptr);
     }
+    // The group's bounds are those of what is drawn: the body, 10 x 40 units around
+    // (410, 220), and the hand, 20 x 20 around (411, 210).
+    const auto b = skel->group()->contentBounds();
+    EXPECT_NEAR(b.xMin, 401, 1e-3);
+    EXPECT_NEAR(b.xMax, 421, 1e-3);
+    EXPECT_NEAR(b.yMin, 200, 1e-3);
+    EXPECT_NEAR(b.yMax, 240, 1e-3);
     // The slot's colour tints the hand.
     EXPECT_NEAR(made["hand"]->fillColor().g, 128 / 255.f, 1e-3);
     EXPECT_NEAR(made["hand"]->alpha, 128 / 255.f, 1e-3);
@@ -293,8 +300,8 @@ TEST(Skeleton, ImagesArePlacedAndOneWithoutImageIsSkipped) {
     state.apply(*skel);
     skel->updateWorldTransform();
     EXPECT_EQ(asked["fist"], 1);
-    EXPECT_FALSE(made["hand"]->isVisible);
-    EXPECT_TRUE(made["fist"]->isVisible);
+    EXPECT_EQ(made["hand"]->parent(), nullptr) << "out of the drawing and of the bounds";
+    EXPECT_NE(made["fist"]->parent(), nullptr);
 }
 
 TEST(Skeleton, DebugDrawsTheBones) {
