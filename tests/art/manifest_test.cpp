@@ -5,6 +5,7 @@
 #include "tools/artgen/manifest.h"
 #include "tools/artgen/packer.h"
 #include "tools/artgen/raster.h"
+#include "tools/artgen/shared_art.h"
 #include "tools/artgen/util.h"
 
 namespace artgen {
@@ -106,6 +107,39 @@ TEST(Manifest, DescriptorNamingAnUnknownImageFails) {
         "m.json", m);
     const fs::path res = scratch("badlist");
     EXPECT_THROW(writeDescriptors(m, res), ArtError);
+    fs::remove_all(res);
+}
+
+}  // namespace
+}  // namespace artgen
+
+namespace artgen {
+namespace {
+
+TEST(SharedArt, ListsThatExistMustMatchTheNamesAndSizes) {
+    const fs::path res = scratch("shared");
+    std::vector<std::string> warnings;
+    EXPECT_TRUE(checkSharedArt(res, warnings).empty());
+    EXPECT_EQ(warnings.size(), expectedLists().size() + expectedFiles().size());
+
+    nlohmann::json common;
+    for (const auto& img : expectedLists()[0].images) {
+        common["images"][img.name] = {img.file, img.w, img.h};
+        writeFileIfChanged(res / img.file, "x");
+        writeFileIfChanged(res / at2x(img.file), "x");
+    }
+    common["images"]["next"] = {"res/tex_next.png", 57, 58};
+    common["images"].erase("close");
+    writeFileIfChanged(res / "res/common.json", common.dump());
+    fs::remove(res / "res/rays@2x.png");
+    warnings.clear();
+    auto faults = checkSharedArt(res, warnings);
+    ASSERT_EQ(faults.size(), 3u);
+    EXPECT_EQ(faults[0], "res.common: \"close\" is missing");
+    EXPECT_EQ(faults[1],
+              "res.common: \"next\" is [\"res/tex_next.png\",57,58], expected "
+              "[\"res/tex_next.png\",58,58]");
+    EXPECT_EQ(faults[2], "res.common: \"rays\": file res/rays@2x.png is missing");
     fs::remove_all(res);
 }
 

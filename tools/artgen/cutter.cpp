@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <deque>
+#include <queue>
 #include <set>
 #include <sstream>
 
@@ -14,16 +14,16 @@ namespace artgen {
 namespace {
 
 constexpr int kSolid = 128;
-constexpr int kStraight = 5, kDiagonal = 7;  // chamfer steps: close to 1 : sqrt(2)
 
 struct Grid {
     int w, h;
     int idx(int x, int y) const { return y * w + x; }
 };
 
-// Geodesic Voronoi inside one connected area: each pixel goes to the seed with the smallest
-// path length plus that seed's weight. Labels spread along shortest paths, so every cell is
-// connected.
+// Power diagram grown inside one connected area: each pixel goes to the seed with the smallest
+// squared distance minus that seed's weight, among the cells that reach one of its neighbours.
+// In convex parts the cuts are straight lines; since a cell only grows from its own pixels,
+// every cell is connected even where the area bends.
 class AreaSplitter {
   public:
     AreaSplitter(const Grid& g, const std::vector<int>& comp, int id,
@@ -35,55 +35,54 @@ class AreaSplitter {
 
     void run(const std::vector<int>& seeds, const std::vector<long>& weights) {
         for (int p : pix_) {
-            dist_[p] = INT_MAX;
+            dist_[p] = LLONG_MAX;
             lab_[p] = -1;
         }
-        for (auto& b : buckets_) b.clear();
+        using Item = std::pair<long long, int>;
+        std::priority_queue<Item, std::vector<Item>, std::greater<Item>> heap;
         for (size_t i = 0; i < seeds.size(); ++i) {
-            int d = int(weights[i]);
+            long long d = -weights[i];
             if (d < dist_[seeds[i]]) {
                 dist_[seeds[i]] = d;
                 lab_[seeds[i]] = int(i);
-                push(d, seeds[i]);
+                heap.push({d, seeds[i]});
             }
         }
         static const int dx[8] = {1, -1, 0, 0, 1, 1, -1, -1};
         static const int dy[8] = {0, 0, 1, -1, 1, -1, 1, -1};
-        for (size_t d = 0; d < buckets_.size(); ++d) {
-            for (size_t k = 0; k < buckets_[d].size(); ++k) {
-                int p = buckets_[d][k];
-                if (dist_[p] != int(d)) continue;
-                int x = p % g_.w, y = p / g_.w;
-                for (int n = 0; n < 8; ++n) {
-                    int nx = x + dx[n], ny = y + dy[n];
-                    if (nx < 0 || ny < 0 || nx >= g_.w || ny >= g_.h) continue;
-                    int q = g_.idx(nx, ny);
-                    if (comp_[q] != id_) continue;
-                    int nd = int(d) + (n < 4 ? kStraight : kDiagonal);
-                    if (nd < dist_[q]) {
-                        dist_[q] = nd;
-                        lab_[q] = lab_[p];
-                        push(nd, q);
-                    }
+        while (!heap.empty()) {
+            auto [d, p] = heap.top();
+            heap.pop();
+            if (d != dist_[p]) continue;
+            int l = lab_[p];
+            int sx = seeds[l] % g_.w, sy = seeds[l] / g_.w;
+            int x = p % g_.w, y = p / g_.w;
+            for (int n = 0; n < 8; ++n) {
+                int nx = x + dx[n], ny = y + dy[n];
+                if (nx < 0 || ny < 0 || nx >= g_.w || ny >= g_.h) continue;
+                int q = g_.idx(nx, ny);
+                if (comp_[q] != id_) continue;
+                long long ex = nx - sx, ey = ny - sy;
+                long long nd = std::max(d, ex * ex + ey * ey - weights[l]);
+                if (nd < dist_[q]) {
+                    dist_[q] = nd;
+                    lab_[q] = l;
+                    heap.push({nd, q});
                 }
             }
         }
     }
 
     int label(int p) const { return lab_[p]; }
-    int dist(int p) const { return dist_[p]; }
+    long long dist(int p) const { return dist_[p]; }
 
   private:
-    void push(int d, int p) {
-        if (size_t(d) >= buckets_.size()) buckets_.resize(size_t(d) + 64);
-        buckets_[d].push_back(p);
-    }
     const Grid& g_;
     const std::vector<int>& comp_;
     int id_;
     const std::vector<int>& pix_;
-    std::vector<int> dist_, lab_;
-    std::vector<std::vector<int>> buckets_;
+    std::vector<long long> dist_;
+    std::vector<int> lab_;
 };
 
 std::vector<int> splitArea(const Grid& g, const std::vector<int>& comp, int id,
@@ -91,39 +90,33 @@ std::vector<int> splitArea(const Grid& g, const std::vector<int>& comp, int id,
     AreaSplitter sp(g, comp, id, pix);
     std::vector<int> out(pix.size(), 0);
     if (k <= 1) return out;
-    // Farthest-point start: the pixel nearest the centre, then always the pixel farthest from all
-    // seeds.
-    double cx = 0, cy = 0;
+    // Start from seeds spread evenly along a serpentine through horizontal stripes of the area;
+    // relaxation does the rest.
+    int minY = g.h, maxY = 0, minX = g.w, maxX = 0;
     for (int p : pix) {
-        cx += p % g.w;
-        cy += p / g.w;
+        minX = std::min(minX, p % g.w);
+        maxX = std::max(maxX, p % g.w);
+        minY = std::min(minY, p / g.w);
+        maxY = std::max(maxY, p / g.w);
     }
-    cx /= double(pix.size());
-    cy /= double(pix.size());
-    auto nearestTo = [&](double x, double y) {
-        int best = -1;
-        double bd = 1e300;
-        for (int p : pix) {
-            double ddx = p % g.w - x, ddy = p / g.w - y, d = ddx * ddx + ddy * ddy;
-            if (d < bd) {
-                bd = d;
-                best = p;
-            }
-        }
-        return best;
+    const double bw = maxX - minX + 1, bh = maxY - minY + 1;
+    const int stripes = std::clamp(int(std::lround(std::sqrt(k * bh / bw))), 1, k);
+    std::vector<int> serp(pix);
+    auto stripeOf = [&](int p) {
+        return std::min(stripes - 1, int((p / g.w - minY) * stripes / bh));
     };
-    std::vector<int> seeds{nearestTo(cx, cy)};
-    std::vector<long> weights(1, 0);
-    while (int(seeds.size()) < k) {
-        sp.run(seeds, weights);
-        int far = pix[0];
-        for (int p : pix)
-            if (sp.dist(p) > sp.dist(far)) far = p;
-        seeds.push_back(far);
-        weights.push_back(0);
-    }
+    std::sort(serp.begin(), serp.end(), [&](int a, int b) {
+        int sa = stripeOf(a), sb = stripeOf(b);
+        if (sa != sb) return sa < sb;
+        int xa = a % g.w, xb = b % g.w;
+        if (xa != xb) return (sa % 2 == 0) ? xa < xb : xa > xb;
+        return a < b;
+    });
+    std::vector<int> seeds;
+    for (int i = 0; i < k; ++i) seeds.push_back(serp[size_t((i + 0.5) * double(serp.size()) / k)]);
+    std::vector<long> weights(k, 0);
     const double mean = double(pix.size()) / k;
-    const double radius = std::sqrt(mean / M_PI) * kStraight;
+    const double r2 = mean / M_PI;  // squared radius of a round piece of mean size
     std::vector<long> area(k);
     std::vector<double> sx(k), sy(k);
     for (int it = 0; it < iterations; ++it) {
@@ -159,12 +152,16 @@ std::vector<int> splitArea(const Grid& g, const std::vector<int>& comp, int id,
                 weights[i] = weights[big];
             }
         }
-        // Nudge sizes together: big cells get a head start taken away.
-        if (it >= 3) {
-            for (int i = 0; i < k; ++i)
-                weights[i] += long(std::lround(0.35 * radius * (double(area[i]) / mean - 1.0)));
-            long lo = *std::min_element(weights.begin(), weights.end());
-            for (long& w : weights) w = std::min<long>(w - lo, long(2 * radius));
+        // Nudge sizes together: big cells lose weight, small ones gain.
+        if (it >= 2) {
+            double sum = 0;
+            for (int i = 0; i < k; ++i) {
+                weights[i] -= long(std::lround(0.4 * r2 * (double(area[i]) / mean - 1.0)));
+                weights[i] = std::clamp<long>(weights[i], long(-r2), long(r2));
+                sum += double(weights[i]);
+            }
+            long shift = long(std::lround(sum / k));
+            for (long& w : weights) w -= shift;
         }
     }
     sp.run(seeds, weights);

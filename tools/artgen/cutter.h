@@ -22,7 +22,7 @@ struct CutInput {
     };
     std::vector<Pinned> pinned;
     int crumbPixels = 120;  // solid areas smaller than this join the nearest piece
-    int iterations = 40;
+    int iterations = 20;
 };
 
 struct CutPiece {

@@ -105,7 +105,7 @@ void traceCuts(const std::vector<int16_t>& label, const std::vector<uint8_t>& vi
                     bi = i;
                 }
             }
-            if (best > 1.2) {
+            if (best > 1.0) {
                 keep[bi] = 1;
                 stack.push_back({a, bi});
                 stack.push_back({bi, b});
@@ -114,7 +114,7 @@ void traceCuts(const std::vector<int16_t>& label, const std::vector<uint8_t>& vi
         Line simple;
         for (size_t i = 0; i < line.size(); ++i)
             if (keep[i]) simple.push_back(line[i]);
-        for (int round = 0; round < 3 && simple.size() > 2; ++round) {
+        for (int round = 0; round < 2 && simple.size() > 2; ++round) {
             Line s{simple.front()};
             for (size_t i = 0; i + 1 < simple.size(); ++i) {
                 const Pt &a = simple[i], &b = simple[i + 1];
@@ -240,6 +240,7 @@ nlohmann::json toJson(const LevelResult& r) {
     j["minSide"] = r.minSide;
     j["seconds"] = r.seconds;
     j["warnings"] = r.warnings;
+    j["small"] = r.small;
     auto& ps = j["pieces"] = nlohmann::json::array();
     for (const auto& p : r.pieces)
         ps.push_back(
@@ -255,6 +256,7 @@ LevelResult levelFromJson(const nlohmann::json& j) {
     r.minSide = j.at("minSide").get<int>();
     r.seconds = j.at("seconds").get<double>();
     r.warnings = j.at("warnings").get<std::vector<std::string>>();
+    r.small = j.at("small").get<std::vector<std::string>>();
     for (const auto& p : j.at("pieces")) {
         PieceRecord pr;
         pr.group = p[0].get<std::string>();
@@ -340,7 +342,10 @@ std::vector<std::string> checkRecords(const LevelSpec& spec,
             s << L << f.path << " must be " << f.w << "x" << f.h << " at " << f.x << "," << f.y
               << " (cover " << f.coverW << "x" << f.coverH << "), got " << it->w << "x" << it->h
               << " at " << it->x << "," << it->y << " (cover " << it->coverW << "x" << it->coverH
-              << ")";
+              << "); draw it as one element with id=\"" << f.path << "\" inside <g id=\""
+              << it->group << "\"> within picture units " << f.x - spec.picX << ","
+              << f.y - spec.picY << " to " << f.x - spec.picX + f.coverW << ","
+              << f.y - spec.picY + f.coverH;
             faults.push_back(s.str());
         }
     }
@@ -441,6 +446,24 @@ LevelResult buildLevel(const LevelSpec& spec, const std::string& svgBytes,
                 if (f.level == spec.level && f.path == name)
                     pin.box = Rect{(f.x - spec.picX) * kScale, (f.y - spec.picY) * kScale,
                                    f.coverW * kScale, f.coverH * kScale};
+            if (pin.box) {
+                // Colour well outside the fixed rectangle could never be covered; a last pixel
+                // row under the outline is cut off, and the cover check below has the last word.
+                const Rect b{pin.box->x - kScale, pin.box->y - kScale, pin.box->w + 2 * kScale,
+                             pin.box->h + 2 * kScale};
+                for (size_t p = 0; p < N2; ++p) {
+                    int x = int(p % W2), y = int(p / W2);
+                    if (pin.cov[p] < 128 ||
+                        (x >= b.x && y >= b.y && x < b.x + b.w && y < b.y + b.h))
+                        continue;
+                    std::ostringstream msg;
+                    msg << G << name << " is drawn at (" << x / kScale << ", " << y / kScale
+                        << "), outside its fixed rectangle " << b.x / kScale + 1 << ","
+                        << b.y / kScale + 1 << " to " << (b.x + b.w) / kScale - 1 << ","
+                        << (b.y + b.h) / kScale - 1 << " (picture units)";
+                    throw ArtError(msg.str());
+                }
+            }
             in.pinned.push_back(std::move(pin));
         }
         try {
@@ -618,6 +641,21 @@ LevelResult buildLevel(const LevelSpec& spec, const std::string& svgBytes,
         for (const auto& p : res.pieces) frames.push_back(p.frame);
         if (!layoutIsClean(frames, spec.texW, spec.texH, 2, 2))
             faults.push_back(L + "cover frames overlap or touch the texture's border");
+        // The descriptor as written: one frame per record, at the cover's size.
+        auto sheet = nlohmann::json::parse(outputs[dir + spec.level + "_atlas.json"]);
+        if (sheet["frames"].size() != res.pieces.size() ||
+            sheet["frameIndex"].size() != res.pieces.size())
+            faults.push_back(L + "the sheet descriptor does not hold one frame per piece");
+        for (const auto& p : res.pieces) {
+            if (!sheet["frameIndex"].contains(p.path)) {
+                faults.push_back(L + "the sheet descriptor has no frame " + p.path);
+                continue;
+            }
+            const auto& f = sheet["frames"][sheet["frameIndex"][p.path].get<int>() - 1];
+            if (f["width"] != p.coverW || f["height"] != p.coverH || f["x"] != p.frame.x ||
+                f["y"] != p.frame.y)
+                faults.push_back(L + "frame " + p.path + " does not match its cover");
+        }
         Rgba a1 = decodePng(outputs[dir + spec.level + "_atlas.png"]);
         auto a2 = imageFileSize(outputs[dir + spec.level + "_atlas@2x.png"]);
         if (a1.w != spec.texW || a1.h != spec.texH || a2.first != 2 * spec.texW ||
@@ -683,7 +721,11 @@ LevelResult buildLevel(const LevelSpec& spec, const std::string& svgBytes,
     for (const auto& p : res.pieces) {
         int side = std::min(p.coverW, p.coverH);
         res.minSide = std::min(res.minSide, side);
-        if (side < kMinSide) ++res.smallPieces;
+        if (side < kMinSide) {
+            ++res.smallPieces;
+            res.small.push_back(p.path + " " + std::to_string(p.coverW) + "x" +
+                                std::to_string(p.coverH));
+        }
     }
     for (const auto& [rel, bytes] : outputs) writeFileIfChanged(paths.res / rel, bytes);
     res.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();

@@ -22,6 +22,7 @@ struct LevelResult {
     std::string level;
     std::vector<PieceRecord> pieces;  // natural order
     std::vector<std::string> warnings;
+    std::vector<std::string> small;  // pieces narrower than a fingertip, "c1-3 24x40"
     int crumbs = 0, smallPieces = 0, minSide = 0;
     double seconds = 0;
 };

@@ -13,6 +13,7 @@
 
 #include "tools/artgen/manifest.h"
 #include "tools/artgen/raster.h"
+#include "tools/artgen/shared_art.h"
 #include "tools/artgen/util.h"
 
 namespace artgen {
@@ -58,7 +59,7 @@ void drawText(cairo_t* cr, const std::string& text, double x, double y, int size
 }
 
 void writeContactSheet(const fs::path& thumbs, const fs::path& out,
-                       const std::vector<std::string>& levels,
+                       const std::vector<std::string>& levels, const std::vector<int>& counts,
                        const std::vector<std::string>& missing) {
     const double s = 0.5;
     const int pw = int(532 * s), ph = int(374 * s), pad = 14, label = 28;
@@ -76,8 +77,13 @@ void writeContactSheet(const fs::path& thumbs, const fs::path& out,
         int cx = int(i % cols) * cellW, cy = int(i / cols) * cellH;
         bool have = std::find(levels.begin(), levels.end(), all[i]) != levels.end();
         cairo_set_source_rgb(v.cr, 0.15, 0.12, 0.2);
-        drawText(v.cr, "color." + all[i] + (have ? "" : "  (no picture yet)"), cx + pad,
-                 cy + pad / 2, 13);
+        std::string caption = "color." + all[i] + "  (no picture yet)";
+        if (have) {
+            size_t at = size_t(std::find(levels.begin(), levels.end(), all[i]) - levels.begin());
+            caption = "color." + all[i] + "  ·  " + std::to_string(counts[at]) +
+                      " pieces  ·  as first seen, and finished";
+        }
+        drawText(v.cr, caption, cx + pad, cy + pad / 2, 13);
         if (!have) continue;
         const char* which[2] = {"_first.png", "_end.png"};
         for (int k = 0; k < 2; ++k) {
@@ -245,6 +251,7 @@ std::vector<std::string> runPipeline(const Options& o) {
         }
     }
     for (const auto& f : checkImageSizes(m, o.res)) faults.push_back(f);
+    for (const auto& f : checkSharedArt(o.res, warnings)) faults.push_back(f);
 
     std::sort(levels.begin(), levels.end(),
               [](const LevelResult& a, const LevelResult& b) { return a.level < b.level; });
@@ -261,8 +268,12 @@ std::vector<std::string> runPipeline(const Options& o) {
 
     writeFileIfChanged(o.gen / "pieces_color.inc", piecesInclude(levels, missing));
     std::vector<std::string> built;
-    for (const auto& l : levels) built.push_back(l.level);
-    writeContactSheet(o.cache, o.res / "contact-sheet.png", built, missing);
+    std::vector<int> counts;
+    for (const auto& l : levels) {
+        built.push_back(l.level);
+        counts.push_back(int(l.pieces.size()));
+    }
+    writeContactSheet(o.cache, o.res / "contact-sheet.png", built, counts, missing);
 
     std::ostringstream rep;
     rep << "artgen report\n\n";
@@ -279,6 +290,12 @@ std::vector<std::string> runPipeline(const Options& o) {
         rep << line;
     }
     for (const auto& mm : missing) rep << mm << "     no picture yet\n";
+    for (const auto& l : levels)
+        if (!l.small.empty()) {
+            rep << "\n" << l.level << " pieces under 30 units across:";
+            for (const auto& sp : l.small) rep << "  " << sp;
+            rep << "\n";
+        }
     rep << "\nthreads: " << threads << ", jobs " << jobSeconds << " s, whole run " << since(t0)
         << " s\n";
     if (!warnings.empty()) {
