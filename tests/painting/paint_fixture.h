@@ -154,6 +154,14 @@ struct PaintFixture : ::testing::Test {
         PaintParams pp;
         pp.pieces = table;
         pp.group = front;
+        // The back picture: each piece in its group's colour, under the covers.
+        for (const auto& [k, list] : table)
+            for (const auto& p : list) {
+                auto r = h->engine().newRect(float(p.x), float(p.y), float(p.w), float(p.h));
+                const auto& c = palette::colors[size_t(*palette::keyNumber(k) - 1)];
+                r->setFillColor(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f);
+                scene->insert(scene->indexOf(front.get()), r);
+            }
         auto pic = h->engine().newRect(100, 80, 480, 320);
         pic->setFillColor(0.3f, 0.6f, 0.9f);
         scene->insert(1, pic);
