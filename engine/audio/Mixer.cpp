@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 
 namespace eng {
 
@@ -64,12 +64,12 @@ int toMixVolume(float v) {
 
 Mixer::Mixer() : volumes_(static_cast<size_t>(channelCount()) + 1, 1.0f) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        logError("audio", std::string("no audio, the game runs silent: ") + SDL_GetError());
+        logError(std::string("audio: no audio, the game runs silent: ") + SDL_GetError());
         return;
     }
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048) != 0) {
-        logError("audio", std::string("no audio, the game runs silent: ") + Mix_GetError());
+        logError(std::string("audio: no audio, the game runs silent: ") + Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
@@ -98,7 +98,7 @@ StreamId Mixer::openStream(const std::filesystem::path& file) {
         music = Mix_LoadMUS(file.c_str());
     }
     if (!music) {
-        logError("audio", "cannot open music " + file.string() + ": " + Mix_GetError());
+        logError("audio: cannot open music " + file.string() + ": " + Mix_GetError());
         return StreamId::None;
     }
     int id = nextId_++;
@@ -112,7 +112,7 @@ bool Mixer::playStream(StreamId stream, int loops) {
     applyVolume(kMusicChannel);
     // SDL_mixer counts plays, not repeats: -1 stays "forever", n repeats are n + 1 plays.
     if (Mix_PlayMusic(asMusic(it->second), loops < 0 ? -1 : loops + 1) != 0) {
-        logError("audio", std::string("cannot play music: ") + Mix_GetError());
+        logError(std::string("audio: cannot play music: ") + Mix_GetError());
         current_ = nullptr;
         return false;
     }
@@ -134,7 +134,7 @@ SoundId Mixer::loadSound(const std::filesystem::path& file) {
         chunk = Mix_LoadWAV(file.c_str());
     }
     if (!chunk) {
-        logError("audio", "cannot load sound " + file.string() + ": " + Mix_GetError());
+        logError("audio: cannot load sound " + file.string() + ": " + Mix_GetError());
         return SoundId::None;
     }
     int id = nextId_++;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 
 namespace eng {
 
@@ -27,8 +27,8 @@ AtomicFile::AtomicFile(std::filesystem::path target) : target_(std::move(target)
     buf.push_back('\0');
     fd_ = ::mkostemp(buf.data(), O_CLOEXEC);
     if (fd_ < 0) {
-        logError("files",
-                 "cannot create a temporary file for " + target_.string() + ": " + errnoText());
+        logError("files: cannot create a temporary file for " + target_.string() + ": " +
+                 errnoText());
         return;
     }
     temp_ = buf.data();
@@ -44,7 +44,7 @@ bool AtomicFile::append(std::string_view data) {
         ssize_t n = ::write(fd_, data.data(), data.size());
         if (n < 0) {
             if (errno == EINTR) continue;
-            logError("files", "cannot write " + target_.string() + ": " + errnoText());
+            logError("files: cannot write " + target_.string() + ": " + errnoText());
             abort();
             return false;
         }
@@ -56,20 +56,20 @@ bool AtomicFile::append(std::string_view data) {
 bool AtomicFile::commit() {
     if (fd_ < 0) return false;
     if (::fsync(fd_) != 0) {
-        logError("files", "cannot sync " + target_.string() + ": " + errnoText());
+        logError("files: cannot sync " + target_.string() + ": " + errnoText());
         abort();
         return false;
     }
     int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) {
-        logError("files", "cannot close " + target_.string() + ": " + errnoText());
+        logError("files: cannot close " + target_.string() + ": " + errnoText());
         ::unlink(temp_.c_str());
         temp_.clear();
         return false;
     }
     if (::rename(temp_.c_str(), target_.c_str()) != 0) {
-        logError("files", "cannot replace " + target_.string() + ": " + errnoText());
+        logError("files: cannot replace " + target_.string() + ": " + errnoText());
         ::unlink(temp_.c_str());
         temp_.clear();
         return false;

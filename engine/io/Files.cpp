@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 
 namespace eng {
 
@@ -17,8 +17,8 @@ Files::Files(std::filesystem::path resources, std::filesystem::path documents)
     std::filesystem::create_directories(documents_.root(), ec);
     documentsReady_ = std::filesystem::is_directory(documents_.root(), ec);
     if (!documentsReady_) {
-        logError("files", "cannot create the documents folder " + documents_.root().string() +
-                              (ec ? ": " + ec.message() : std::string()));
+        logError("files: cannot create the documents folder " + documents_.root().string() +
+                 (ec ? ": " + ec.message() : std::string()));
     }
 }
 
@@ -32,7 +32,7 @@ std::filesystem::path Files::defaultResourceDir() {
     std::error_code ec;
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) {
-        logError("files", "cannot find the running binary: " + ec.message());
+        logError("files: cannot find the running binary: " + ec.message());
         return "share/zolvy-paint";
     }
     return exe.parent_path().parent_path() / "share" / "zolvy-paint";

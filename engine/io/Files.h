@@ -1,15 +1,11 @@
 #pragma once
-#include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <optional>
 
 #include "engine/io/Folder.h"
+#include "engine/platform/Environment.h"
 
 namespace eng {
-
-// Looks up an environment variable; nullptr when unset. Injectable for tests.
-using EnvLookup = std::function<const char*(const char*)>;
 
 // The game's two folders. The resource folder is the generated res tree, read-only to the
 // game, with subfolders ("color/l01/l01_atlas.json"; names are relative to the tree, so

@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "engine/io/AtomicFile.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 
 namespace eng {
 
@@ -40,7 +40,7 @@ bool Folder::isSafeName(std::string_view name, Subfolders subfolders) {
 
 std::optional<std::filesystem::path> Folder::resolve(std::string_view name) const {
     if (!isSafeName(name, subfolders_)) {
-        logError("files", "refused file name \"" + std::string(name) + "\" in " + root_.string());
+        logError("files: refused file name \"" + std::string(name) + "\" in " + root_.string());
         return std::nullopt;
     }
     return root_ / std::filesystem::path(std::string(name));
@@ -52,14 +52,14 @@ std::optional<std::string> Folder::read(std::string_view name) const {
     std::ifstream in(*path, std::ios::binary);
     if (!in) {
         if (errno != ENOENT) {
-            logError("files", "cannot open " + path->string() + ": " + std::strerror(errno));
+            logError("files: cannot open " + path->string() + ": " + std::strerror(errno));
         }
         return std::nullopt;
     }
     std::ostringstream out;
     out << in.rdbuf();
     if (in.bad()) {
-        logError("files", "cannot read " + path->string());
+        logError("files: cannot read " + path->string());
         return std::nullopt;
     }
     return std::move(out).str();
@@ -84,7 +84,7 @@ bool Folder::remove(std::string_view name) const {
     auto path = resolve(name);
     if (!path) return false;
     if (::unlink(path->c_str()) == 0 || errno == ENOENT) return true;
-    logError("files", "cannot remove " + path->string() + ": " + std::strerror(errno));
+    logError("files: cannot remove " + path->string() + ": " + std::strerror(errno));
     return false;
 }
 
@@ -94,8 +94,8 @@ bool Folder::rename(std::string_view from, std::string_view to) const {
     if (!src || !dst) return false;
     if (::rename(src->c_str(), dst->c_str()) == 0) return true;
     if (errno != ENOENT) {
-        logError("files", "cannot rename " + src->string() + " to " + dst->string() + ": " +
-                              std::strerror(errno));
+        logError("files: cannot rename " + src->string() + " to " + dst->string() + ": " +
+                 std::strerror(errno));
     }
     return false;
 }

@@ -6,7 +6,7 @@
 
 #include "engine/io/AtomicFile.h"
 #include "engine/io/Folder.h"
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 
 namespace eng {
 
@@ -67,7 +67,7 @@ Http::Http(const Folder& downloads, HttpTimeouts timeouts)
     : downloads_(downloads), timeouts_(timeouts) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     multi_ = curl_multi_init();
-    if (!multi_) logError("http", "cannot start the HTTP client; every request will fail");
+    if (!multi_) logError("http: cannot start the HTTP client; every request will fail");
 }
 
 Http::~Http() {
@@ -170,7 +170,7 @@ void Http::start(std::unique_ptr<Transfer> t) {
 }
 
 void Http::failLater(std::unique_ptr<Transfer> t, const std::string& error) {
-    logError("http", error + " (" + t->url + ")");
+    logError(std::string("http: ") + error + " (" + t->url + ")");
     t->early.ok = false;
     t->early.error = error;
     failedEarly_.push_back(std::move(t));

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/io/Log.h"
+#include "engine/log/Log.h"
 
 namespace eng {
 
@@ -29,7 +29,7 @@ bool startsWithNoCase(std::string_view s, std::string_view prefix) {
 bool spawnDetached(const std::string& command, const std::string& address) {
     int pipeFds[2];
     if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
-        logError("links", std::string("cannot start ") + command + ": " + std::strerror(errno));
+        logError(std::string("links: cannot start ") + command + ": " + std::strerror(errno));
         return false;
     }
     std::vector<char*> argv = {const_cast<char*>(command.c_str()),
@@ -56,7 +56,7 @@ bool spawnDetached(const std::string& command, const std::string& address) {
     ::close(pipeFds[1]);
     if (middle < 0) {
         ::close(pipeFds[0]);
-        logError("links", std::string("cannot start ") + command + ": " + std::strerror(errno));
+        logError(std::string("links: cannot start ") + command + ": " + std::strerror(errno));
         return false;
     }
     int status = 0;
@@ -69,7 +69,7 @@ bool spawnDetached(const std::string& command, const std::string& address) {
     }
     ::close(pipeFds[0]);
     if (n > 0) {
-        logError("links", "cannot start " + command + ": " + std::strerror(err));
+        logError("links: cannot start " + command + ": " + std::strerror(err));
         return false;
     }
     return true;
@@ -96,7 +96,7 @@ bool Links::isAllowed(std::string_view address) {
 
 bool Links::open(std::string_view address) const {
     if (!isAllowed(address)) {
-        logError("links", "refused to open \"" + std::string(address) + "\"");
+        logError("links: refused to open \"" + std::string(address) + "\"");
         return false;
     }
     return opener_ && opener_(std::string(address));

@@ -1,8 +1,8 @@
 #pragma once
-#include <cstdlib>
-#include <functional>
 #include <string>
 #include <string_view>
+
+#include "engine/platform/Environment.h"
 
 namespace eng {
 
@@ -12,8 +12,6 @@ namespace eng {
 //   simulator, and no music of the user's own that the game could be mixed against.
 class Platform {
   public:
-    using EnvLookup = std::function<const char*(const char*)>;
-
     explicit Platform(EnvLookup env = ::getenv) : env_(std::move(env)) {}
 
     std::string name() const { return "Linux"; }

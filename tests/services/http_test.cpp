@@ -1,9 +1,11 @@
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -319,4 +321,64 @@ TEST_F(HttpAgainstLocalServer, DestroyingTheClientDropsItsRequests) {
     }
     EXPECT_EQ(calls, 0);
     EXPECT_THAT(dir.entries(), ElementsAre());
+}
+
+namespace {
+
+// Runs a program with its arguments (no shell); true when it exits with 0.
+bool run(std::vector<std::string> args) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+TEST(HttpTls, ACertificateNobodyVouchesForIsRefused) {
+    TempDir dir;
+    std::string cert = (dir.path() / "cert.pem").string(), key = (dir.path() / "key.pem").string();
+    if (!run({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt",
+              "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", key, "-out", cert, "-days", "1",
+              "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"})) {
+        GTEST_SKIP() << "openssl could not make a test certificate";
+    }
+    httplib::SSLServer server(cert.c_str(), key.c_str());
+    ASSERT_TRUE(server.is_valid());
+    server.Get("/", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("should not be read", "text/plain");
+    });
+    server.set_keep_alive_max_count(1);
+    int port = server.bind_to_any_port("127.0.0.1");
+    std::thread serverThread([&] { server.listen_after_bind(); });
+    for (int i = 0; i < 5000 && !server.is_running(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    Folder docs(dir.path(), Folder::Subfolders::Refused);
+    Http http(docs, HttpTimeouts{2'000, 5'000});
+    std::optional<HttpResult> got;
+    http.get("https://127.0.0.1:" + std::to_string(port) + "/", {},
+             [&](const HttpResult& r) { got = r; });
+    for (int i = 0; i < 4000 && http.pending() > 0; ++i) {
+        http.poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    server.stop();
+    serverThread.join();
+
+    ASSERT_TRUE(got);
+    EXPECT_FALSE(got->ok);
+    EXPECT_TRUE(got->body.empty());
+    EXPECT_THAT(got->error, HasSubstr("certificate"));
 }

@@ -1,5 +1,8 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -7,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "TempDir.h"
 #include "engine/audio/Mixer.h"
@@ -196,4 +200,43 @@ TEST(MixerWithoutAudio, EverythingIsANoOpAfterOneLine) {
     }
     EXPECT_EQ(lines(log), 1u) << log;
     EXPECT_THAT(log, HasSubstr("no audio"));
+}
+
+namespace {
+
+// Runs an encoder (no shell, quiet); true when it exits with 0.
+bool encode(std::vector<std::string> args) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+// The game's music ships as ".mp3" (".ogg" where a platform wants it): both must decode.
+TEST_F(MixerOnDummyDriver, Mp3AndOggStreamsPlay) {
+    std::string wav = (dir.path() / "theme.wav").string();
+    std::string mp3 = (dir.path() / "theme.mp3").string();
+    std::string ogg = (dir.path() / "theme.ogg").string();
+    if (!encode({"lame", "--quiet", wav, mp3}) || !encode({"oggenc", "-Q", "-o", ogg, wav})) {
+        GTEST_SKIP() << "lame or oggenc missing";
+    }
+    for (const std::string& file : {mp3, ogg}) {
+        StreamId stream = mixer.openStream(file);
+        ASSERT_NE(stream, StreamId::None) << file;
+        EXPECT_TRUE(mixer.playStream(stream, 0)) << file;
+        EXPECT_TRUE(mixer.isPlaying(1)) << file;
+        mixer.stop(1);
+    }
 }
