@@ -134,7 +134,7 @@ void painthelper::carryDrop(eng::Particle& p) {
         if (!drop->img) return;
         drop->img->xScale = drop->img->yScale = kDropScale;
         // Out of sight above the visible area for its first frame.
-        const float top = GB.engine ? GB.engine->yOffset() : 0;
+        const float top = float(getYOffset());
         drop->img->x = -kHalfDrop * drop->img->width();
         drop->img->y = -kHalfDrop * drop->img->height() - 50 + top;
         p.data = drop;
