@@ -15,7 +15,7 @@
 #include "engine/platform/Platform.h"
 #include "game/globals.h"
 #include "memory_documents.h"
-#include "temp_dir.h"
+#include "support/TempDir.h"
 
 using nlohmann::json;
 

@@ -9,7 +9,7 @@
 #include "engine/headless/Harness.h"
 #include "game/globals.h"
 #include "game/startup.h"
-#include "temp_dir.h"
+#include "support/TempDir.h"
 
 // The whole framework started on the headless harness (virtual clock, offscreen), over the
 // fixture art in tests/data/game and a fresh documents folder.

@@ -6,7 +6,7 @@
 #include <csignal>
 #include <fstream>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "engine/io/Files.h"
 
 using eng::Files;

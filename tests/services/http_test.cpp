@@ -14,7 +14,7 @@
 #include <optional>
 #include <thread>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "engine/io/Folder.h"
 #include "engine/net/Http.h"
 #include "engine/net/Json.h"

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "engine/platform/Links.h"
 #include "engine/platform/Platform.h"
 
