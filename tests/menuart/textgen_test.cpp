@@ -1,5 +1,4 @@
 // The text tool's own logic: packing, frame order, the wording table and the sheet checks.
-// The tool is a build-time program, not a library, so its plain sources are compiled in here.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -9,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "tools/artgen/text/checks.cpp"
-#include "tools/artgen/text/natural.cpp"
-#include "tools/artgen/text/skyline.cpp"
-#include "tools/artgen/text/texts.cpp"
+#include "tools/artgen/text/checks.h"
+#include "tools/artgen/text/natural.h"
+#include "tools/artgen/text/skyline.h"
+#include "tools/artgen/text/texts.h"
 
 namespace {
 

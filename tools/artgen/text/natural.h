@@ -1,11 +1,10 @@
-// Natural name order, the order in which sheet frames are numbered.
+// Natural name order, the order in which sheet frames are numbered: the generator's own.
 #pragma once
 
-#include <string>
+#include "tools/artgen/util.h"
 
 namespace textgen {
 
-// "c1-2" before "c1-10": digit runs compare by value.
-bool naturalLess(const std::string& a, const std::string& b);
+using artgen::naturalLess;
 
 }  // namespace textgen
