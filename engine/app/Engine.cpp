@@ -434,11 +434,7 @@ void Engine::dispatchTouch(const PendingTouch& t) {
             if (!touchState(t.id).focus.expired()) break;
         }
     }
-    if (over) {
-        TouchState& s2 = touchState(t.id);
-        s2.active = false;
-        s2.focus.reset();
-    }
+    if (over) std::erase_if(touchStates_, [&](const auto& ts) { return ts.first == t.id; });
 }
 
 void Engine::dispatchKey(const KeyEvent& e) {

@@ -28,7 +28,7 @@ union SDL_Event;
 
 namespace eng {
 
-// The window, the display tree and the frame loop. One per process; no globals: the game
+// The window, the display tree and the frame loop. One at a time; no globals: the game
 // keeps a pointer to it.
 //
 // One frame (step()): input is dispatched; pollers run; due timers fire; transitions

@@ -26,7 +26,8 @@ struct SpriteEvent {
 };
 
 // An image that steps through the frames of a sheet. Shown at the current frame's size.
-// The engine advances every sprite once a frame (after transitions, before frame listeners).
+// Engine::newSprite makes them; the engine advances each once a frame (after transitions,
+// before frame listeners).
 class Sprite : public Image {
   public:
     Sprite(std::shared_ptr<ImageSheet> sheet, std::vector<SpriteSequence> sequences);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/log/Log.h"
 
@@ -36,6 +37,10 @@ RenderContext::RenderContext(SDL_Renderer* renderer) : r_(renderer) {
         }
         screenOk_ = screenOk_ && SDL_SetRenderDrawBlendMode(r_, screen) == 0;
         SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+        SDL_RendererInfo info;
+        software_ = SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+        white_ = createTexture(1, 1, {255, 255, 255, 255});
+        if (white_) white_->keepPixels({});
     }
 }
 
@@ -67,6 +72,17 @@ void RenderContext::flush() {
             // The software renderer has no custom modes; adding is the nearest look.
             bm = screenOk_ ? SDL_BlendMode(screenMode_) : SDL_BLENDMODE_ADD;
             break;
+    }
+    if (software_ && SDL_RenderIsClipEnabled(r_)) {
+        SDL_Rect cr;
+        SDL_RenderGetClipRect(r_, &cr);
+        clipBatch(float(cr.x), float(cr.y), float(cr.x + cr.w), float(cr.y + cr.h));
+    }
+    if (indices_.empty()) {
+        xy_.clear();
+        colors_.clear();
+        uv_.clear();
+        return;
     }
     SDL_Texture* t = batchTex_ ? batchTex_->sdl() : nullptr;
     if (t)
@@ -111,28 +127,15 @@ void RenderContext::drawQuad(const Texture& tex, const FrameRect& src, const Poi
 }
 
 void RenderContext::fillQuad(const Point corners[4], Color color, BlendMode mode) {
-    if (color.a <= 0) return;
-    setBatch(nullptr, mode);
-    if (mode == BlendMode::Screen && screenOk_) {
-        color.r *= color.a;
-        color.g *= color.a;
-        color.b *= color.a;
-    }
-    std::uint32_t c = packColor(color);
-    int base = int(xy_.size() / 2);
-    for (int i = 0; i < 4; ++i) {
-        xy_.push_back(corners[i].x);
-        xy_.push_back(corners[i].y);
-        uv_.push_back(0);
-        uv_.push_back(0);
-        colors_.push_back(c);
-    }
-    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    if (!white_) return;
+    drawQuad(*white_, {0, 0, 1, 1}, corners, color, mode);
 }
 
 void RenderContext::drawGeometry(const Texture* tex, const Vertex* vertices, int numVertices,
                                  const int* indices, int numIndices, BlendMode mode) {
     if (!vertices || numVertices <= 0) return;
+    if (!tex) tex = white_.get();
+    if (!tex) return;
     setBatch(tex, mode);
     int base = int(xy_.size() / 2);
     for (int i = 0; i < numVertices; ++i) {
@@ -141,17 +144,99 @@ void RenderContext::drawGeometry(const Texture* tex, const Vertex* vertices, int
         xy_.push_back(v.pos.y);
         uv_.push_back(v.uv.x);
         uv_.push_back(v.uv.y);
-        colors_.push_back(packColor(v.color));
+        Color c = v.color;
+        if (mode == BlendMode::Screen && screenOk_) c = {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
+        colors_.push_back(packColor(c));
     }
     if (indices) {
-        for (int i = 0; i < numIndices; ++i)
-            if (indices[i] >= 0 && indices[i] < numVertices) indices_.push_back(base + indices[i]);
+        // A triangle naming a vertex that is not there is dropped whole.
+        for (int i = 0; i + 2 < numIndices; i += 3) {
+            const int* t = indices + i;
+            bool ok = true;
+            for (int k = 0; k < 3; ++k) ok = ok && t[k] >= 0 && t[k] < numVertices;
+            if (ok)
+                for (int k = 0; k < 3; ++k) indices_.push_back(base + t[k]);
+        }
     } else {
         for (int i = 0; i + 2 < numVertices; i += 3)
             for (int k = 0; k < 3; ++k) indices_.push_back(base + i + k);
     }
-    // A bad index list must not leave a half triangle in the batch.
-    indices_.resize(indices_.size() - indices_.size() % 3);
+}
+
+namespace {
+struct ClipVert {
+    float x, y, u, v, c[4];
+};
+ClipVert lerp(const ClipVert& a, const ClipVert& b, float t) {
+    ClipVert r;
+    r.x = a.x + (b.x - a.x) * t;
+    r.y = a.y + (b.y - a.y) * t;
+    r.u = a.u + (b.u - a.u) * t;
+    r.v = a.v + (b.v - a.v) * t;
+    for (int i = 0; i < 4; ++i) r.c[i] = a.c[i] + (b.c[i] - a.c[i]) * t;
+    return r;
+}
+// Keeps the part of a convex polygon where dist() >= 0.
+void clipPolygon(std::vector<ClipVert>& poly, const std::function<float(const ClipVert&)>& dist) {
+    std::vector<ClipVert> out;
+    for (std::size_t i = 0; i < poly.size(); ++i) {
+        const ClipVert& a = poly[i];
+        const ClipVert& b = poly[(i + 1) % poly.size()];
+        float da = dist(a), db = dist(b);
+        if (da >= 0) out.push_back(a);
+        if ((da >= 0) != (db >= 0)) out.push_back(lerp(a, b, da / (da - db)));
+    }
+    poly.swap(out);
+}
+}  // namespace
+
+void RenderContext::clipBatch(float x0, float y0, float x1, float y1) {
+    // SDL's software renderer drops textured triangles that cross its clip box, so the
+    // batch is cut to the box here first.
+    std::vector<float> xy, uv;
+    std::vector<std::uint32_t> colors;
+    std::vector<int> idx;
+    std::vector<ClipVert> poly;
+    auto vert = [&](int i) {
+        ClipVert v{xy_[std::size_t(i) * 2],
+                   xy_[std::size_t(i) * 2 + 1],
+                   uv_[std::size_t(i) * 2],
+                   uv_[std::size_t(i) * 2 + 1],
+                   {}};
+        SDL_Color c;
+        SDL_memcpy(&c, &colors_[std::size_t(i)], sizeof c);
+        v.c[0] = c.r;
+        v.c[1] = c.g;
+        v.c[2] = c.b;
+        v.c[3] = c.a;
+        return v;
+    };
+    for (std::size_t t = 0; t + 2 < indices_.size(); t += 3) {
+        poly = {vert(indices_[t]), vert(indices_[t + 1]), vert(indices_[t + 2])};
+        clipPolygon(poly, [x0](const ClipVert& v) { return v.x - x0; });
+        clipPolygon(poly, [x1](const ClipVert& v) { return x1 - v.x; });
+        clipPolygon(poly, [y0](const ClipVert& v) { return v.y - y0; });
+        clipPolygon(poly, [y1](const ClipVert& v) { return y1 - v.y; });
+        if (poly.size() < 3) continue;
+        int base = int(xy.size() / 2);
+        for (const ClipVert& v : poly) {
+            xy.push_back(v.x);
+            xy.push_back(v.y);
+            uv.push_back(v.u);
+            uv.push_back(v.v);
+            SDL_Color c{std::uint8_t(v.c[0] + 0.5f), std::uint8_t(v.c[1] + 0.5f),
+                        std::uint8_t(v.c[2] + 0.5f), std::uint8_t(v.c[3] + 0.5f)};
+            std::uint32_t packed;
+            SDL_memcpy(&packed, &c, sizeof packed);
+            colors.push_back(packed);
+        }
+        for (int k = 1; k + 1 < int(poly.size()); ++k)
+            for (int j : {0, k, k + 1}) idx.push_back(base + j);
+    }
+    xy_.swap(xy);
+    uv_.swap(uv);
+    colors_.swap(colors);
+    indices_.swap(idx);
 }
 
 void RenderContext::pushClip(float xMin, float yMin, float xMax, float yMax) {

@@ -82,7 +82,12 @@ class RenderContext {
         int x0, y0, x1, y1;
     };
     std::vector<Clip> clips_;
+    // Plain colour goes through a white texel: the software renderer ignores blend modes
+    // for untextured triangles.
+    std::shared_ptr<Texture> white_;
     void applyClip();
+    void clipBatch(float x0, float y0, float x1, float y1);
+    bool software_ = false;
 };
 
 }  // namespace eng

@@ -98,3 +98,19 @@ TEST(Frame, TimersAndTransitionsRunOnTheVirtualClock) {
     EXPECT_FLOAT_EQ(r->x, 300);
     DisplayObject::setDefaultAnchor(0.5f, 0.5f);
 }
+
+// The windowed loop on the real clock: it presents frames until something asks to quit.
+TEST(Frame, RunLoopsUntilQuit) {
+    EngineConfig cfg = config();
+    cfg.headless = false;  // the test environment still draws offscreen
+    Engine e(cfg);
+    ASSERT_TRUE(e.ok());
+    std::vector<double> times;
+    e.addFrameListener([&](const FrameEvent& f) {
+        times.push_back(f.time);
+        if (times.size() == 4) e.quit();
+    });
+    e.run();
+    ASSERT_EQ(times.size(), 4u);
+    for (std::size_t i = 1; i < times.size(); ++i) EXPECT_GT(times[i], times[i - 1]);
+}

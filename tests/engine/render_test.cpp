@@ -10,12 +10,17 @@ namespace {
 
 // Pixels drawn by the headless renderer at chosen points. Only colours far apart are
 // compared, so the check holds on the GL and the software renderer alike.
-struct RenderTest : ::testing::Test {
+struct RenderTest : ::testing::TestWithParam<std::string> {
     void SetUp() override {
         DisplayObject::setDefaultAnchor(0, 0);
         dir = tempDir();
-        h = std::make_unique<Harness>(config());
+        auto cfg = config();
+        cfg.renderer = GetParam();
+        h = std::make_unique<Harness>(cfg);
         ASSERT_TRUE(h->ok());
+        if (GetParam() == "software") {
+            ASSERT_EQ(h->engine().rendererName(), "software");
+        }
         // A white picture with a transparent right half.
         ASSERT_TRUE(writePng(dir / "half.png", 20, 20, [](int x, int) {
             return x < 10 ? Color{1, 1, 1, 1} : Color{1, 1, 1, 0};
@@ -45,7 +50,7 @@ struct RenderTest : ::testing::Test {
 
 }  // namespace
 
-TEST_F(RenderTest, RectsAlphaStrokeAndOrder) {
+TEST_P(RenderTest, RectsAlphaStrokeAndOrder) {
     rect(0, 0, 800, 480, {0, 0, 1, 1});
     auto r = rect(100, 100, 100, 100, {1, 0, 0, 1});
     r->strokeWidth = 10;
@@ -62,7 +67,7 @@ TEST_F(RenderTest, RectsAlphaStrokeAndOrder) {
     EXPECT_TRUE(near(px(150, 150), {0, 0, 1}));
 }
 
-TEST_F(RenderTest, NestedRotatedScaledGroups) {
+TEST_P(RenderTest, NestedRotatedScaledGroups) {
     auto outer = h->engine().newGroup();
     outer->x = 400;
     outer->y = 240;
@@ -82,7 +87,7 @@ TEST_F(RenderTest, NestedRotatedScaledGroups) {
     EXPECT_TRUE(near(px(390, 330), {0.5f, 0.5f, 0}));
 }
 
-TEST_F(RenderTest, ImageTintBrightnessAndTransparency) {
+TEST_P(RenderTest, ImageTintBrightnessAndTransparency) {
     rect(0, 0, 800, 480, {0, 0, 0.4f, 1});
     auto img = h->engine().newImage((dir / "half.png").string(), 200, 200);
     ASSERT_TRUE(img);
@@ -100,7 +105,7 @@ TEST_F(RenderTest, ImageTintBrightnessAndTransparency) {
     EXPECT_TRUE(near(px(150, 200), {1, 0.5f, 0}));
 }
 
-TEST_F(RenderTest, BlendModes) {
+TEST_P(RenderTest, BlendModes) {
     rect(0, 0, 800, 480, {0.5f, 0.2f, 0, 1});
     auto add = rect(100, 100, 50, 50, {0.25f, 0.5f, 0.5f, 1});
     add->blendMode = BlendMode::Add;
@@ -114,7 +119,7 @@ TEST_F(RenderTest, BlendModes) {
         EXPECT_TRUE(near(s, {1.0f, 0.7f, 0.5f}));  // the additive fallback
 }
 
-TEST_F(RenderTest, MaskShapesRectsAndImages) {
+TEST_P(RenderTest, MaskShapesRectsAndImages) {
     auto mask = h->engine().newMask((dir / "dot.png").string());
     ASSERT_TRUE(mask);
     auto r = rect(100, 100, 160, 160, {1, 0, 0, 1});
@@ -131,7 +136,7 @@ TEST_F(RenderTest, MaskShapesRectsAndImages) {
     EXPECT_TRUE(near(px(500, 180), {0, 0, 0}));  // the picture's own clear half stays clear
 }
 
-TEST_F(RenderTest, ScreenshotWritesAPng) {
+TEST_P(RenderTest, ScreenshotWritesAPng) {
     rect(0, 0, 400, 480, {0, 1, 0, 1});
     auto file = dir / "shot.png";
     ASSERT_TRUE(h->screenshot(file.string()));
@@ -148,7 +153,7 @@ TEST_F(RenderTest, ScreenshotWritesAPng) {
     EXPECT_FALSE(h->screenshot((dir / "no/such/folder/x.png").string()));
 }
 
-TEST_F(RenderTest, TexturesAreSharedAndReleased) {
+TEST_P(RenderTest, TexturesAreSharedAndReleased) {
     LogCapture cap;
     auto a = h->engine().newImage((dir / "half.png").string(), 10, 10);
     auto b = h->engine().newImage((dir / "half.png").string(), 30, 30);
@@ -174,7 +179,7 @@ TEST_F(RenderTest, TexturesAreSharedAndReleased) {
 
 // A clipping draw (what a scroll view does) shows only inside its box, nested boxes
 // intersect, and the box is gone after the draw.
-TEST_F(RenderTest, ClipBoxesNestAndEnd) {
+TEST_P(RenderTest, ClipBoxesNestAndEnd) {
     struct Clipped : Rect {
         using Rect::Rect;
         void draw(RenderContext& rc, const Affine& parentWorld, float parentAlpha) override {
@@ -197,3 +202,8 @@ TEST_F(RenderTest, ClipBoxesNestAndEnd) {
     EXPECT_TRUE(near(px(400, 200), {0, 0, 0}));
     EXPECT_TRUE(near(px(10, 450), {0, 1, 0}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Renderers, RenderTest, ::testing::Values("", "software"),
+                         [](const auto& p) {
+                             return p.param.empty() ? std::string("Best") : p.param;
+                         });
