@@ -13,7 +13,7 @@ PACKAGES=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   # art pipeline
-  libcairo2-dev librsvg2-dev libpango1.0-dev libpng-dev
+  libcairo2-dev librsvg2-dev libpango1.0-dev libpng-dev libjpeg62-turbo-dev
   fluidsynth fluid-soundfont-gm lame vorbis-tools
   fonts-comfortaa fonts-noto-cjk
 )
