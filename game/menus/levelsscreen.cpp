@@ -46,9 +46,9 @@ void levelsscreen::create(const eng::SceneEvent&) {
     }
     GB.ih.findInSheets("star_circle", sheets, 689, 17, back.get());
 
-    scrollView = levelgrid::setLevelsButtons(*grid, sheets, p, pack_.levels);
+    scrollView = GB.painthelper.setLevelsButtons(*grid, sheets, p, pack_.levels);
 
-    levelgrid::drawNumber(sheets, getTotalStars(p), *top, 1, 736, 49, 2);
+    GB.painthelper.drawNumber(sheets, getTotalStars(p), *top, 1, 736, 49, 2);
     if (auto btn = GB.ih.findInSheets("back_red", sheets, float(getXOffset() + 20),
                                       float(getYOffset() + 20), top.get())) {
         ButtonParams bp;

@@ -15,6 +15,7 @@
 #include "game/frame.h"
 #include "game/framework/animationhelper.h"
 #include "game/framework/imghelper.h"
+#include "game/painting/levelgrid.h"
 #include "game/painting/paintparams.h"
 #include "game/painting/pieces.h"
 
@@ -54,6 +55,18 @@ class painthelper {
     // ("No param <key>!") for the first missing required field; fills the defaults into
     // the caller's record.
     std::shared_ptr<painthelper> init(PaintParams& params) const;
+
+    // The level grid's two operations, which the level-select screens call on the module
+    // itself; they share nothing with a picture (see levelgrid.h).
+    std::shared_ptr<eng::ScrollView> setLevelsButtons(eng::Group& group, const SheetList& sheets,
+                                                      const std::string& pack,
+                                                      int levelCount) const {
+        return levelgrid::setLevelsButtons(group, sheets, pack, levelCount);
+    }
+    void drawNumber(const SheetList& sheets, std::optional<double> number, eng::Group& group,
+                    float scale, float centreX, float topY, float gap) const {
+        levelgrid::drawNumber(sheets, number, group, scale, centreX, topY, gap);
+    }
 
     // Releases what the instance runs; safe to call any number of times.
     void cleanUp();

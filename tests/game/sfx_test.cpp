@@ -49,6 +49,7 @@ class Sound : public GameFixture {
 };
 
 TEST_F(Sound, MusicOffStartsNothing) {
+    GB.sfx.stop(1);  // the main screen's theme plays from start-up
     GB.GD.settings["musicOn"] = false;
     EXPECT_FALSE(GB.sfx.play(longStream, {1, -1}));
     EXPECT_FALSE(mixer->isPlaying(1));
