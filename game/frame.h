@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/app/FrameEvent.h"
+
 // What a frame function is handed each frame.
-struct FrameEvent {
-    double time = 0;  // ms on the engine's clock
-};
+using FrameEvent = eng::FrameEvent;
 
 // A frame function. Its identity is the pointer, so the same function can be removed
 // again: keep the handle that makeFrameFn returns.

@@ -3,6 +3,11 @@
 #include <cstdio>
 #include <iostream>
 
+#include "engine/app/Engine.h"
+#include "engine/io/Files.h"
+#include "engine/log/Log.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/platform/Platform.h"
 #include "engine/time/Timers.h"
 
 eng::TimerHandle timer_add(double delayMs, std::function<void()> fn, int count) {
@@ -62,4 +67,116 @@ void console_line(const std::string& line) {
         GB.console(line);
     else
         std::cout << line << std::endl;
+}
+
+double getXOffset() {
+    return GB.engine ? GB.engine->xOffset() : 0.0;
+}
+double getYOffset() {
+    return GB.engine ? GB.engine->yOffset() : 0.0;
+}
+
+std::shared_ptr<const Descriptor> atlas_add(const std::string& module_name) {
+    std::shared_ptr<const Descriptor> d;
+    if (auto it = GB.loadedModules.find(module_name); it != GB.loadedModules.end()) {
+        d = it->second;
+    } else {
+        const std::string file = Descriptor::fileOf(module_name);
+        std::optional<std::string> text;
+        if (GB.files)
+            text = GB.files->resources().read(file.rfind("res/", 0) == 0 ? file.substr(4) : file);
+        std::string error = "missing file";
+        if (text) {
+            nlohmann::json data = nlohmann::json::parse(*text, nullptr, false);
+            d = Descriptor::parse(module_name, data, error);
+        }
+        if (!d) {
+            eng::logError("descriptor " + module_name + ": " + error);
+            return nullptr;
+        }
+        GB.loadedModules[module_name] = d;
+    }
+    GB.atlases.push_back(module_name);
+    return d;
+}
+
+namespace {
+void fadeTo(float alpha, const char* report, std::function<void()> fn) {
+    pr(report);
+    GB.fade.cancel();
+    if (!GB.fade_rect || !GB.transitions) return;
+    // Over everything on the stage, and over the whole window even after a resize.
+    GB.fade_rect->toFront();
+    if (GB.engine) {
+        GB.fade_rect->setWidth(GB.engine->visibleWidth());
+        GB.fade_rect->setHeight(GB.engine->visibleHeight());
+    }
+    eng::TransitionParams p;
+    p.alpha = alpha;
+    p.time = 800;
+    p.easing = eng::Easing::Linear;
+    p.onComplete = std::move(fn);
+    GB.fade = GB.transitions->to(GB.fade_rect, std::move(p));
+}
+}  // namespace
+
+void screenFadeIn(std::function<void()> fn) {
+    fadeTo(1, "fade_rect to black", std::move(fn));
+}
+void screenFadeOut(std::function<void()> fn) {
+    fadeTo(0, "fade_rect to transparent", std::move(fn));
+}
+
+void createFadeRect() {
+    if (!GB.engine) return;
+    eng::Engine& e = *GB.engine;
+    // As large as the visible area, centred on the content area.
+    auto r = e.newRect(0, 0, e.visibleWidth(), e.visibleHeight());
+    r->anchorX = r->anchorY = 0.5f;
+    r->x = config::contentWidth / 2.0f;
+    r->y = config::contentHeight / 2.0f;
+    r->setFillColor(0, 0, 0, 1);
+    r->alpha = 1;
+    e.overlayLayer().insert(r);
+    GB.fade_rect = r;
+}
+
+void clean_scene() {
+    pr("cleaning up scene");
+    if (GB.transitions) GB.transitions->cancelAll();
+    if (GB.particles) GB.particles->clear();
+    auto timers = std::move(GB.timers);
+    GB.timers = {};
+    for (auto& t : timers) t.cancel();
+    GB.enterframe_listeners->clear();
+    GB.enterframe_listeners = std::make_shared<FrameList>();
+    for (const auto& name : GB.atlases) GB.loadedModules.erase(name);
+    GB.atlases.clear();
+    GB.sfx.stopAllChannels(1);
+    GB.sfx.removeAllSounds();
+    GB.ih.setDefault();
+    if (GB.transitions) GB.transitions->cancelAll();
+}
+
+bool onBackKey(const eng::KeyEvent& event) {
+    // Our desktop has a back key (Escape, Backspace), like the phone platforms.
+    const bool backPlatform = GB.platform ? GB.platform->hasBackKey() : true;
+    if (event.phase != "up" || !backPlatform) return false;
+    if (event.keyName != "back") return false;
+    if (GB.onKeyBack) {
+        auto handler = GB.onKeyBack;
+        handler();
+        return true;
+    }
+    if (GB.prevscreen) {
+        gotoSceneFaded(*GB.prevscreen, {{"fromlevel", "key_back"}});
+        return true;
+    }
+    return false;
+}
+
+void gotoSceneFaded(const std::string& name, nlohmann::json params) {
+    screenFadeIn([name, params] {
+        if (GB.scenes) GB.scenes->gotoScene(name, params);
+    });
 }

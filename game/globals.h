@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/input/KeyEvent.h"
 #include "engine/time/Timers.h"
 #include "game/frame.h"
 #include "game/framework/params.h"
@@ -76,3 +77,20 @@ bool pr(const A&... parts) {
 // The left and top edges of the visible area in content units (0 or negative).
 double getXOffset();
 double getYOffset();
+
+// Loads a descriptor module once per scene and notes it for clean_scene; nothing (logged)
+// when it is missing or malformed.
+std::shared_ptr<const Descriptor> atlas_add(const std::string& module_name);
+
+// Fades the black rectangle in (to opaque) or out over 800 ms, then calls fn. A new fade
+// cancels the running one without its completion.
+void screenFadeIn(std::function<void()> fn = {});
+void screenFadeOut(std::function<void()> fn = {});
+// Makes the fade rectangle, opaque, on the overlay layer.
+void createFadeRect();
+// The common clean-up of a scene's hide.
+void clean_scene();
+// The back-key listener; true when it took the key.
+bool onBackKey(const eng::KeyEvent& event);
+// Goes to a scene behind a fade to black.
+void gotoSceneFaded(const std::string& name, nlohmann::json params = nlohmann::json::object());

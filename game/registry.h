@@ -6,11 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Transitions.h"
+#include "engine/skeletal/SkeletonJson.h"
 #include "engine/time/Timers.h"
 #include "game/config.h"
 #include "game/documents.h"
 #include "game/frame.h"
+#include "game/framework/animationhelper.h"
+#include "game/framework/descriptor.h"
+#include "game/framework/eyes.h"
 #include "game/framework/globdata.h"
+#include "game/framework/imghelper.h"
+#include "game/framework/networkiex.h"
+#include "game/framework/sfx.h"
+#include "game/framework/skeletalanimation.h"
 #include "game/menus/moregames.h"
 #include "game/menus/parentcontrol.h"
 #include "game/painting/painthelper.h"
@@ -19,6 +28,14 @@
 namespace eng {
 class Engine;
 class Transitions;
+class Mixer;
+class Files;
+class Http;
+class Platform;
+class Links;
+class ParticleSystem;
+class SceneManager;
+class Rect;
 }  // namespace eng
 
 // The analytics record that the screens call.
@@ -38,10 +55,19 @@ struct Registry {
 
     // Shared modules, loaded by start-up in this order.
     globdata GD;
+    ::sfx sfx;
+    imghelper ih;
+    animationhelper ah;
+    // The skeletal runtime's entry point: its reader of skeleton files (scale 1).
+    eng::SkeletonJson skeletal{1};
     ::painthelper painthelper;
+    eng::ParticleSystem* particles = nullptr;
+    eyes eyeshelper;
     ::parentcontrol parentcontrol;
+    networkiex nw;
     AnalyticsRecord analytics;
     ::moregames moregames;
+    eng::SceneManager* scenes = nullptr;
 
     // Cross-scene state.
     std::optional<std::string> prevscreen;
@@ -51,6 +77,17 @@ struct Registry {
     eng::Engine* engine = nullptr;
     eng::Timers* timerService = nullptr;
     eng::Transitions* transitions = nullptr;
+    eng::Mixer* mixer = nullptr;
+    const eng::Files* files = nullptr;
+    eng::Http* http = nullptr;
+    const eng::Platform* platform = nullptr;
+    const eng::Links* links = nullptr;
+
+    // Descriptor modules loaded since the last clean_scene, by module name.
+    std::map<std::string, std::shared_ptr<const Descriptor>> loadedModules;
+    // The black rectangle over every change of scene, and its running fade.
+    std::shared_ptr<eng::Rect> fade_rect;
+    eng::TransitionHandle fade;
 
     // The game's one random generator.
     std::unique_ptr<Random> rng = std::make_unique<Random>();
