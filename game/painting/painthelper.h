@@ -1,5 +1,148 @@
 #pragma once
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
-// The painting engine module; its instances and level-grid operations come with the
-// painting issue. Held in the registry from start-up.
-class painthelper {};
+#include "engine/audio/Mixer.h"
+#include "engine/display/Group.h"
+#include "engine/display/Image.h"
+#include "engine/display/Rect.h"
+#include "engine/input/TouchEvent.h"
+#include "game/frame.h"
+#include "game/painting/paintadapters.h"
+#include "game/painting/paintparams.h"
+#include "game/painting/pieces.h"
+
+namespace eng {
+class ParticleSystem;
+class Particle;
+}  // namespace eng
+
+// The painting engine. The registry holds the module (GB.painthelper); init makes one
+// instance per picture, which shares the module's operations as its class.
+class painthelper {
+  public:
+    // A paint pot as shown: its image and what the pot is now.
+    struct Pot {
+        std::shared_ptr<eng::Image> img;
+        std::shared_ptr<paintadapt::Button> button;  // none for the selected form
+        bool on = false;
+        std::string color_key;
+        int scaleCoef = 0;  // drops the pot still lacks (bubble stage)
+    };
+    // The water and its surface, with their stepped colour fade.
+    struct Fill {
+        std::shared_ptr<eng::Image> obj;
+        float _r = 1, _g = 1, _b = 1;
+        std::optional<float> to_r, to_g, to_b;
+        std::optional<float> step_r, step_g, step_b;
+    };
+    // A bubble's paint drop.
+    struct Drop {
+        std::shared_ptr<eng::Image> img;
+        std::string color;
+        bool isFocus = false;
+        std::optional<float> colornewx, colornewy;
+    };
+
+    // The module's one operation; the rest belong to instances. Throws ParamError
+    // ("No param <key>!") for the first missing required field; fills the defaults into
+    // the caller's record.
+    std::shared_ptr<painthelper> init(PaintParams& params) const;
+
+    // Releases what the instance runs; safe to call any number of times.
+    void cleanUp();
+
+    static int getAllPiecesCount(const PiecesTable& pieces);
+    void createMaskElements(const PiecesTable& pieces);
+    std::shared_ptr<eng::Rect> createMask(const PieceRecord& piece,
+                                          eng::DisplayObject::TouchListener handler);
+    void createColorButtons(const PiecesTable& pieces);
+
+    // Flask.
+    void createBulb();
+    void startBulbBubbles();
+    void updateWaterLevel();
+    void showStars(double h);
+    int activeStarsCount() const;
+    static void setFillColor(Fill& object, float r, float g, float b);
+    static void setFillColorTransition(Fill& object, float r, float g, float b, double ms);
+    void fillWaterColor(const std::string& key);
+    void startBulbExplode();
+
+    // Bubble stage.
+    void endQuest(const PiecesTable& pieces);
+    // The touch handler of a stage bubble (the pop); true: taken.
+    bool onBubbleTouch(eng::Particle& bubble, eng::TouchEvent& e);
+    bool onDropTouch(const std::shared_ptr<Drop>& drop, eng::TouchEvent& e);
+
+    // Congratulation overlay.
+    void congrat(std::optional<int> stars);
+    void congrat_onEnterFrame(const FrameEvent& event);
+
+    void onEnterFrame(const FrameEvent& event);
+
+    // Instance fields.
+    paintadapt::SheetLookup sheets;
+    std::string mask_prefix;
+    FrameFn onEnterFrameCallback;
+    FrameFn congrat_onEnterFrameCallback;
+    std::shared_ptr<eng::Group> front_group;
+    std::shared_ptr<eng::Group> lapa_group;
+    std::function<void(int)> callback;
+    std::function<void(int)> next_callback;
+    std::function<void(int)> repeat_callback;
+    std::function<bool()> should_show_next_button;
+    std::shared_ptr<eng::DisplayObject> paint;
+    int left_pieces_count = 0;
+    std::map<std::string, Pot, ColorKeyLess> buttons;
+    bool blocked = false;
+    PiecesTable pieces;
+    double remove_water_value = 1.0 / 3.0;
+    std::vector<std::string> all_colors;
+    std::optional<std::string> current_color;
+    std::shared_ptr<eng::Image> first_star, second_star, third_star;
+    std::map<std::string, palette::PotSlots, ColorKeyLess> colors;
+    std::vector<eng::SoundId> sound_drop;
+    double water_level = 0;
+    double water_start_y = 426;
+    double water_one_level_value = 0;
+    Fill water, water_top;
+    std::vector<std::string> minimized_colors;
+    std::shared_ptr<paintadapt::StepAnimation> congrat_animation, tutor_animation;
+
+    int game_type = 1;
+    // The bubble stage's drag list and frame function.
+    std::vector<std::shared_ptr<Drop>> drag_list;
+    // Drops off their bubbles and not yet landed or fallen away.
+    std::vector<std::shared_ptr<Drop>> dropsInHand;
+    FrameFn drag_onEnterFrameCallback;
+    // The overlay's top-level group while it is up.
+    std::shared_ptr<eng::Group> congrat_group;
+    std::function<void()> saved_onKeyBack;
+
+    // Stands in for the registry's particle-system field until the framework holds it.
+    eng::ParticleSystem* particles = nullptr;
+
+  private:
+    std::weak_ptr<painthelper> self_;
+    std::shared_ptr<eng::Image> find(const std::string& name, float x = 0, float y = 0,
+                                     eng::Group* group = nullptr) const;
+    bool colouringRule(const std::string& key, const std::shared_ptr<eng::Rect>& mask,
+                       const std::shared_ptr<eng::Image>& cover, eng::TouchEvent& e);
+    void selectPot(const std::string& key);
+    Pot makeUnselectedPot(const std::string& key);
+    void showStar(std::shared_ptr<eng::Image>& field, float x, float y);
+    void hideStar(std::shared_ptr<eng::Image>& field);
+    static void stepFill(Fill& f);
+    void carryDrop(eng::Particle& p);
+    void dragFrame();
+    void dropTest(const std::shared_ptr<Drop>& drop);
+    void forgetDrop(const std::shared_ptr<Drop>& drop);
+    void startTutorial();
+    void closeCongrat(const std::function<void(int)>& cb);
+};

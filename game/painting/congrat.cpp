@@ -1,0 +1,163 @@
+// The congratulation board over the finished picture.
+#include "engine/app/Engine.h"
+#include "engine/particles/ParticleSystem.h"
+#include "game/globals.h"
+#include "game/painting/painthelper.h"
+
+namespace {
+paintadapt::StepAnimation::Step step(std::shared_ptr<eng::DisplayObject> el, double ms,
+                                     eng::TransitionParams p = {}) {
+    p.time = ms;
+    return {std::move(el), std::move(p)};
+}
+eng::TransitionParams alphaTo(float a) {
+    eng::TransitionParams p;
+    p.alpha = a;
+    return p;
+}
+}  // namespace
+
+void painthelper::congrat(std::optional<int> starsIn) {
+    const int stars = std::clamp(starsIn.value_or(0), 0, 3);
+    auto keep = self_.lock();  // the buttons' actions may drop the last owner
+    cleanUp();
+    saved_onKeyBack = GB.onKeyBack;
+
+    eng::Engine& en = *GB.engine;
+    congrat_group = en.newGroup();
+    en.overlayLayer().insert(congrat_group);
+    auto dimLayer = en.newGroup();
+    auto mainLayer = en.newGroup();
+    congrat_group->insert(dimLayer);
+    congrat_group->insert(mainLayer);
+
+    const float vw = en.visibleWidth(), vh = en.visibleHeight();
+    auto dimmer = en.newRect(400 - vw / 2, 240 - vh / 2, vw, vh);
+    dimmer->setFillColor(0, 0, 0);
+    dimmer->alpha = 0;
+    dimmer->addTouchListener([](eng::TouchEvent&) { return true; });
+    dimLayer->insert(dimmer);
+    {
+        eng::TransitionParams p = alphaTo(0.4f);
+        p.time = 500;
+        GB.transitions->to(dimmer, p);
+    }
+
+    std::shared_ptr<eng::Image> rays[2];
+    const double turn[2] = {36000, 28000};
+    for (int i = 0; i < 2; ++i) {
+        rays[i] = find("rays", 0, 0, mainLayer.get());
+        if (!rays[i]) continue;
+        rays[i]->anchorX = rays[i]->anchorY = 0.5f;
+        rays[i]->x = 400;
+        rays[i]->y = 240;
+        rays[i]->alpha = 0;
+        eng::TransitionParams p;
+        p.rotation = 360;
+        p.time = turn[i];
+        p.iterations = -1;
+        GB.transitions->to(rays[i], p);
+    }
+
+    auto emitterGroup = en.newGroup();
+    mainLayer->insert(emitterGroup);
+    if (particles) {
+        particles->createEmitter("E1", 400, 240, 90, true);
+        particles->createParticleType("Stars",
+                                      nlohmann::json{{"image", "res/paint/tex_star_congrat.png"},
+                                                     {"imageWidth", 37},
+                                                     {"imageHeight", 38},
+                                                     {"startSpeed", 250},
+                                                     {"directionSpread", 360},
+                                                     {"startAlpha", 1},
+                                                     {"fadeInSpeed", 2},
+                                                     {"fadeOutSpeed", -1},
+                                                     {"fadeOutDelay", 2000},
+                                                     {"scaleInSpeed", 0},
+                                                     {"killOutsideScreen", true},
+                                                     {"lifeTime", 2000},
+                                                     {"blend", "normal"}});
+        particles->attachParticleType("E1", "Stars", 10, 99999, 1500);
+        particles->startEmitter("E1");
+        paintadapt::insertEmitter(*emitterGroup, "E1");
+    }
+    enterframe_add(congrat_onEnterFrameCallback);
+
+    auto board = en.newGroup();
+    mainLayer->insert(board);
+    auto murlo = find("murlo", -330, 448, mainLayer.get());
+    find("tablo_congrat", 234, 50, board.get());
+
+    if (paint) {
+        paintadapt::position_by_anchors(*paint, 0.5f, 0.5f);
+        paint->x = 398;
+        paint->y = 235;
+        paint->alpha = 1;
+        paint->xScale *= 0.5f;
+        paint->yScale *= 0.5f;
+        board->insert(paint);
+    }
+
+    std::weak_ptr<painthelper> weak = self_;
+    if (should_show_next_button && should_show_next_button()) {
+        if (auto next = find("next", 480, 337, board.get()))
+            paintadapt::newButtonFromElement(next, [weak](eng::TouchEvent*) {
+                if (auto s = weak.lock()) s->closeCongrat(s->next_callback);
+            });
+    }
+    auto repeatAction = [weak](eng::TouchEvent*) {
+        if (auto s = weak.lock()) s->closeCongrat(s->repeat_callback);
+    };
+    if (auto repeat = find("repeat", 262, 336, board.get()))
+        paintadapt::newButtonFromElement(repeat, repeatAction);
+    GB.onKeyBack = [repeatAction] { repeatAction(nullptr); };
+
+    board->alpha = 0;
+
+    std::vector<paintadapt::StepAnimation::Chain> chains;
+    for (int i = 1; i <= 3; ++i) find("star_congrat_gray", float(266 + 55 * i), 74, board.get());
+    for (int i = 1; i <= stars; ++i) {
+        auto gold = find("star_congrat", float(266 + 55 * i), 74, board.get());
+        if (!gold) continue;
+        gold->alpha = 0;
+        paintadapt::position_by_anchors(*gold, 0.5f, 0.5f);
+        gold->xScale = gold->yScale = 0.1f;
+        eng::TransitionParams grow;
+        grow.xScale = grow.yScale = 1;
+        grow.easing = eng::Easing::OutElastic;
+        chains.push_back({step(gold, 500, alphaTo(0)), step(gold, 300.0 * i, alphaTo(0)),
+                          step(gold, 1, alphaTo(1)), step(gold, 500, grow)});
+    }
+    for (auto& r : rays)
+        if (r) chains.push_back({step(r, 1000, alphaTo(0)), step(r, 1500, alphaTo(1))});
+    chains.push_back({step(board, 500, alphaTo(1))});
+    if (murlo) {
+        eng::TransitionParams slide;
+        slide.x = -27;
+        slide.y = 233;
+        slide.easing = eng::Easing::OutQuad;
+        chains.push_back({step(murlo, 500, alphaTo(1)), step(murlo, 500, slide)});
+    }
+    congrat_animation = std::make_shared<paintadapt::StepAnimation>("congrat_anim");
+    congrat_animation->startAnimation(std::move(chains), [] {});
+
+    GB.sfx.play(GB.sfx.congrat_theme, {eng::Mixer::kMusicChannel, 0});
+}
+
+void painthelper::closeCongrat(const std::function<void(int)>& cb) {
+    auto keep = self_.lock();
+    auto fn = cb;  // the callback may release this instance
+    cleanUp();
+    GB.onKeyBack = saved_onKeyBack;
+    if (congrat_group) {
+        congrat_group->removeSelf();
+        congrat_group.reset();
+    }
+    if (fn) fn(activeStarsCount());
+}
+
+void painthelper::congrat_onEnterFrame(const FrameEvent&) {
+    if (!particles) return;
+    particles->setTypeProperty("Stars", "startSpeed", 250 + GB.rng->between(1, 350));
+    particles->update();
+}

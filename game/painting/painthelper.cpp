@@ -1,0 +1,261 @@
+#include "game/painting/painthelper.h"
+
+#include <utility>
+
+#include "engine/app/Engine.h"
+#include "engine/log/Log.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/platform/Platform.h"
+#include "game/framework/params.h"
+#include "game/globals.h"
+
+std::shared_ptr<painthelper> painthelper::init(PaintParams& params) const {
+    check_required_params({{"pieces", params.pieces.has_value()},
+                           {"group", params.group != nullptr},
+                           {"level_image", params.level_image != nullptr},
+                           {"need_next_button", bool(params.need_next_button)},
+                           {"onEndLevel", bool(params.onEndLevel)},
+                           {"onNextLevel", bool(params.onNextLevel)},
+                           {"onRepeatLevel", bool(params.onRepeatLevel)},
+                           {"mask_prefix", params.mask_prefix.has_value()},
+                           {"sheets", bool(params.sheets)}});
+    if (!params.game_type) params.game_type = 1;
+    if (!params.num_pieces_to_color) params.num_pieces_to_color = getAllPiecesCount(*params.pieces);
+    if (!params.volk_paint_num) params.volk_paint_num = 1;
+
+    auto self = std::make_shared<painthelper>();
+    self->self_ = self;
+    self->particles = particles ? particles : paintadapt::particles();
+    self->game_type = *params.game_type;
+    self->sheets = params.sheets;
+    self->mask_prefix = *params.mask_prefix;
+    std::weak_ptr<painthelper> weak = self;
+    self->onEnterFrameCallback = makeFrameFn([weak](const FrameEvent& e) {
+        if (auto s = weak.lock()) s->onEnterFrame(e);
+    });
+    self->congrat_onEnterFrameCallback = makeFrameFn([weak](const FrameEvent& e) {
+        if (auto s = weak.lock()) s->congrat_onEnterFrame(e);
+    });
+
+    // The paw's group above everything else of the picture.
+    self->front_group = GB.engine->newGroup();
+    params.group->insert(self->front_group);
+    self->lapa_group = GB.engine->newGroup();
+    params.group->insert(self->lapa_group);
+
+    self->callback = params.onEndLevel;
+    self->next_callback = params.onNextLevel;
+    self->repeat_callback = params.onRepeatLevel;
+    self->should_show_next_button = params.need_next_button;
+    self->paint = params.level_image;
+    self->front_group->insert(0, self->paint);
+    self->paint->alpha = 0;
+
+    self->left_pieces_count = *params.num_pieces_to_color;
+    self->pieces = *params.pieces;
+    for (int n = 1; n <= 10; ++n) self->colors[palette::keyOf(n)] = palette::pots[size_t(n - 1)];
+
+    if (GB.mixer) {
+        const bool winphone = GB.platform && GB.platform->name() == "WinPhone";
+        for (int i = 1; i <= 3; ++i) {
+            std::string file = paintadapt::resourcePath("res/snd/drop" + std::to_string(i) +
+                                                        (winphone ? ".ogg" : ".mp3"));
+            self->sound_drop.push_back(file.empty() ? eng::SoundId::None
+                                                    : GB.mixer->loadSound(file));
+        }
+    }
+
+    self->water_level = 0;
+    self->water_start_y = 426;
+    if (self->left_pieces_count < 1) {
+        // Nothing to colour would divide the flask by zero; keep one piece's step.
+        eng::logError("painthelper: num_pieces_to_color must be at least 1");
+        self->water_one_level_value = 342;
+    } else {
+        self->water_one_level_value = 342.0 / self->left_pieces_count;
+    }
+
+    if (self->game_type != 2) self->createMaskElements(self->pieces);
+    self->createColorButtons(self->pieces);
+    self->createBulb();
+    GB.sfx.play(GB.sfx.harvest_theme, {eng::Mixer::kMusicChannel, -1});
+    // Wolf mode starts its head animation here.
+
+    enterframe_add(self->onEnterFrameCallback);
+    return self;
+}
+
+std::shared_ptr<eng::Image> painthelper::find(const std::string& name, float x, float y,
+                                              eng::Group* group) const {
+    return paintadapt::findInSheets(sheets, name, x, y, group);
+}
+
+int painthelper::getAllPiecesCount(const PiecesTable& pieces) {
+    int n = 0;
+    for (const auto& [key, list] : pieces) n += int(list.size());
+    return n;
+}
+
+std::shared_ptr<eng::Rect> painthelper::createMask(const PieceRecord& piece,
+                                                   eng::DisplayObject::TouchListener handler) {
+    auto mask = GB.engine->newRect(float(piece.x), float(piece.y), float(piece.w), float(piece.h));
+    mask->setFillColor(1, 1, 1);
+    std::string file = paintadapt::resourcePath("res/mask/" + mask_prefix + piece.path + ".png");
+    auto m = file.empty() ? nullptr : GB.engine->newMask(file);
+    if (m)
+        mask->setMask(m);
+    else
+        // The whole rectangle then takes the touches: the picture can still be finished.
+        eng::logError("painthelper: no touch mask for " + piece.path);
+    if (handler) mask->addTouchListener(std::move(handler));
+    front_group->insert(mask);
+    return mask;
+}
+
+void painthelper::createMaskElements(const PiecesTable& table) {
+    std::weak_ptr<painthelper> weak = self_;
+    for (const auto& [key, list] : table) {
+        for (const auto& piece : list) {
+            auto cover = find(piece.path, float(piece.x), float(piece.y));
+            auto holder = std::make_shared<std::weak_ptr<eng::Rect>>();
+            auto mask = createMask(piece, [weak, key, holder, cover](eng::TouchEvent& e) {
+                auto s = weak.lock();
+                auto m = holder->lock();
+                if (!s || !m) return false;
+                return s->colouringRule(key, m, cover, e);
+            });
+            *holder = mask;
+            if (cover) front_group->insert(cover);
+        }
+    }
+}
+
+bool painthelper::colouringRule(const std::string& key, const std::shared_ptr<eng::Rect>& mask,
+                                const std::shared_ptr<eng::Image>& cover, eng::TouchEvent& e) {
+    if (current_color && *current_color == key) {
+        fillWaterColor(key);
+        if (e.phase == "began" && !blocked) {
+            GB.engine->setFocus(mask.get(), e.id);
+            mask->alpha = 0.01f;
+            if (cover) cover->alpha = 0.01f;
+            --left_pieces_count;
+            water_level += 1;
+            updateWaterLevel();
+            blocked = true;
+            if (left_pieces_count == 0) {
+                startBulbExplode();
+                endQuest(pieces);
+            }
+        } else if ((e.phase == "ended" || e.phase == "cancelled") && blocked && mask->alpha < 1) {
+            // Only the piece this touch coloured ends the hold (a second finger's piece
+            // that coloured nothing keeps its cover).
+            blocked = false;
+            GB.engine->setFocus(nullptr, e.id);
+            mask->removeSelf();
+            if (cover) cover->removeSelf();
+        }
+    } else {
+        water_level -= remove_water_value;
+        updateWaterLevel();
+    }
+    return false;  // the touch goes on to whatever lies below
+}
+
+painthelper::Pot painthelper::makeUnselectedPot(const std::string& key) {
+    const auto& slot = colors.at(key);
+    Pot pot;
+    pot.color_key = key;
+    pot.on = false;
+    pot.img = find("n-kras" + std::to_string(slot.N), slot.unselected.x, slot.unselected.y,
+                   front_group.get());
+    if (pot.img) {
+        std::weak_ptr<painthelper> weak = self_;
+        pot.button = paintadapt::newButtonFromElement(
+            pot.img,
+            [weak, key](eng::TouchEvent*) {
+                if (auto s = weak.lock()) s->selectPot(key);
+            },
+            1.0f);
+    }
+    return pot;
+}
+
+void painthelper::createColorButtons(const PiecesTable& table) {
+    for (const auto& [key, slot] : colors) {
+        if (table.find(key) == table.end()) continue;
+        buttons[key] = makeUnselectedPot(key);
+    }
+}
+
+void painthelper::selectPot(const std::string& key) {
+    // Hold the released pot's image while its own handler is running.
+    auto released = buttons.count(key) ? buttons[key] : Pot{};
+    for (auto& [k, pot] : buttons) {
+        if (!pot.on) continue;
+        auto old = pot.img;
+        pot = makeUnselectedPot(k);
+        if (old) old->removeSelf();
+    }
+    current_color = key;
+    const auto& slot = colors.at(key);
+    Pot sel;
+    sel.color_key = key;
+    sel.on = true;
+    sel.img = find("v-kras" + std::to_string(slot.N), slot.selected.x, slot.selected.y,
+                   front_group.get());
+    buttons[key] = sel;
+    if (released.img) released.img->removeSelf();
+}
+
+void painthelper::onEnterFrame(const FrameEvent&) {
+    if (particles) {
+        if (left_pieces_count == 0) {
+            particles->setTypeProperty(
+                "Bubbles", "tint",
+                nlohmann::json::array({GB.rng->unit(), GB.rng->unit(), GB.rng->unit()}));
+        }
+        particles->update();
+        const float surfaceY = water_top.obj ? water_top.obj->y : float(water_start_y);
+        for (std::size_t i = 0; i < particles->maxParticles(); ++i) {
+            eng::Particle* p = particles->particleAt(i);
+            if (!p) continue;
+            if (p->emitter() == "BubbleEmitter") {
+                carryDrop(*p);
+            } else if (p->emitter() == "BulbBubbleEmitter" && left_pieces_count > 0 &&
+                       p->y < surfaceY + 7) {
+                p->retire();
+            }
+        }
+    }
+    stepFill(water);
+    stepFill(water_top);
+}
+
+void painthelper::cleanUp() {
+    if (congrat_animation) {
+        congrat_animation->stopAnimation();
+        congrat_animation.reset();
+    }
+    if (tutor_animation) {
+        tutor_animation->stopAnimation();
+        tutor_animation.reset();
+    }
+    enterframe_remove(onEnterFrameCallback);
+    enterframe_remove(congrat_onEnterFrameCallback);
+    if (!sound_drop.empty()) {
+        for (auto it = sound_drop.rbegin(); it != sound_drop.rend(); ++it)
+            if (GB.mixer && *it != eng::SoundId::None) GB.mixer->disposeSound(*it);
+        sound_drop.clear();
+    }
+    if (particles) {
+        for (std::size_t i = 0; i < particles->maxParticles(); ++i) {
+            eng::Particle* p = particles->particleAt(i);
+            if (!p || !p->data.has_value()) continue;
+            if (auto* d = std::any_cast<std::shared_ptr<Drop>>(&p->data)) {
+                if (*d && (*d)->img) (*d)->img->removeSelf();
+            }
+            p->data.reset();
+        }
+        particles->clear();
+    }
+}

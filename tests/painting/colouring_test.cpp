@@ -1,0 +1,333 @@
+#include <gtest/gtest.h>
+
+#include "game/framework/params.h"
+#include "tests/painting/paint_fixture.h"
+
+using namespace painttest;
+
+namespace {
+
+// Ten pieces in three groups: c1 x4, c3 x3, c6 x3; no c7.
+PiecesTable tenPieces() {
+    return gridPieces({{"c1", 4}, {"c3", 3}, {"c6", 3}});
+}
+
+std::vector<PieceRecord> inOrder(const PiecesTable& t) {
+    std::vector<PieceRecord> all;
+    for (const auto& [k, list] : t) all.insert(all.end(), list.begin(), list.end());
+    return all;
+}
+
+int potNumber(const std::string& key) {
+    return *palette::keyNumber(key);
+}
+
+using Colouring = PaintFixture;
+
+}  // namespace
+
+TEST_F(Colouring, RequiredParamsNamedInOrderAndDefaultsFilled) {
+    auto pp = params(tenPieces());
+    pp.mask_prefix.reset();
+    try {
+        GB.painthelper.init(pp);
+        FAIL() << "no error";
+    } catch (const ParamError& e) {
+        EXPECT_STREQ(e.what(), "No param mask_prefix!");
+    }
+    pp.pieces.reset();
+    try {
+        GB.painthelper.init(pp);
+        FAIL() << "no error";
+    } catch (const ParamError& e) {
+        EXPECT_STREQ(e.what(), "No param pieces!");
+    }
+
+    auto ok = params(tenPieces());
+    inst = GB.painthelper.init(ok);
+    EXPECT_EQ(ok.game_type, 1);
+    EXPECT_EQ(ok.num_pieces_to_color, 10);
+    EXPECT_EQ(ok.volk_paint_num, 1);
+    EXPECT_DOUBLE_EQ(inst->water_one_level_value, 34.2);
+    EXPECT_EQ(inst->front_group->child(0), ok.level_image);
+    EXPECT_EQ(ok.level_image->alpha, 0);
+    EXPECT_EQ(inst->lapa_group->parent(), front.get());
+    EXPECT_GT(front->indexOf(inst->lapa_group.get()), front->indexOf(inst->front_group.get()));
+}
+
+TEST_F(Colouring, PotsOnlyForGroupsOfThePicture) {
+    start(tenPieces());
+    std::vector<std::string> keys;
+    for (const auto& [k, pot] : inst->buttons) {
+        keys.push_back(k);
+        EXPECT_FALSE(pot.on);
+        EXPECT_EQ(pot.color_key, k);
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"c1", "c3", "c6"}));
+    EXPECT_FALSE(inst->current_color);
+    // The button keeps its place: centre anchor at the slot plus half its size.
+    auto [cx, cy] = potCentre(1);
+    EXPECT_FLOAT_EQ(inst->buttons["c1"].img->x, cx);
+    EXPECT_FLOAT_EQ(inst->buttons["c1"].img->y, cy);
+    // The empty c7 slot takes no touch: it reaches the ground.
+    auto [x7, y7] = potCentre(7);
+    h->tap(x7, y7);
+    EXPECT_EQ(groundTouches, (std::vector<std::string>{"began", "ended"}));
+}
+
+TEST_F(Colouring, WolfModeLaysNoCoversOrMasks) {
+    auto colouring = params(tenPieces());
+    auto a = GB.painthelper.init(colouring);
+    const int withPieces = a->front_group->numChildren();
+    a->cleanUp();
+
+    auto pp = params(tenPieces());
+    pp.game_type = 2;
+    inst = GB.painthelper.init(pp);
+    EXPECT_EQ(inst->front_group->numChildren(), withPieces - 20);
+    EXPECT_EQ(inst->buttons.size(), 3u);
+    EXPECT_TRUE(inst->water.obj);
+}
+
+TEST_F(Colouring, SelectingPotsSwapsTheirForms) {
+    start(tenPieces());
+    choosePot(1);
+    ASSERT_EQ(inst->current_color, "c1");
+    EXPECT_TRUE(inst->buttons["c1"].on);
+    EXPECT_FLOAT_EQ(inst->buttons["c1"].img->x, 647);  // the larger frame, top-left
+    EXPECT_FLOAT_EQ(inst->buttons["c1"].img->width(), 81);
+    EXPECT_EQ(inst->buttons["c1"].img->parent(), inst->front_group.get());
+
+    // Touching the selected pot does nothing.
+    auto sel = inst->buttons["c1"].img;
+    h->tap(650 + 40, 20 + 40);
+    EXPECT_EQ(inst->buttons["c1"].img, sel);
+
+    h->wait(1000);
+    choosePot(3);
+    EXPECT_EQ(inst->current_color, "c3");
+    EXPECT_TRUE(inst->buttons["c3"].on);
+    EXPECT_FALSE(inst->buttons["c1"].on);
+    EXPECT_EQ(sel->parent(), nullptr);  // the old selected image is gone
+    auto [cx, cy] = potCentre(1);
+    EXPECT_FLOAT_EQ(inst->buttons["c1"].img->x, cx);
+    EXPECT_FLOAT_EQ(inst->buttons["c1"].img->y, cy);
+    int on = 0;
+    for (auto& [k, p] : inst->buttons) on += p.on;
+    EXPECT_EQ(on, 1);
+}
+
+// Colours all ten pieces in table order, each group after choosing its pot; checks the
+// water height and the stars after each piece.
+TEST_F(Colouring, TenPieceFlaskStarsAtFourthSeventhAndTenth) {
+    start(tenPieces());
+    auto all = inOrder(inst->pieces);
+    const int starsAfter[] = {0, 0, 0, 1, 1, 1, 2, 2, 2, 3};
+    std::string chosen;
+    for (int i = 0; i < 10; ++i) {
+        std::string key = all[size_t(i)].path.substr(0, all[size_t(i)].path.find('-'));
+        if (key != chosen) {
+            h->wait(1000);
+            choosePot(potNumber(key));
+            chosen = key;
+        }
+        tapPiece(all[size_t(i)]);
+        EXPECT_NEAR(waterHeight(), 34.2 * (i + 1), 1e-9) << "piece " << i + 1;
+        EXPECT_EQ(inst->activeStarsCount(), starsAfter[i]) << "piece " << i + 1;
+    }
+    EXPECT_EQ(inst->left_pieces_count, 0);
+    EXPECT_EQ(endStars, std::vector<int>{3});
+    // Water reaches its full height once the rise has run.
+    h->wait(1000);
+    EXPECT_NEAR(inst->water.obj->height(), 342, 1e-3);
+    EXPECT_NEAR(inst->water.obj->y, 84, 1e-3);
+    EXPECT_NEAR(inst->water_top.obj->y, 76, 1e-3);
+}
+
+TEST_F(Colouring, OneWrongTapCostsTwoThirdsAndTheThirdStar) {
+    start(tenPieces());
+    auto all = inOrder(inst->pieces);
+    choosePot(1);
+    for (int i = 0; i < 4; ++i) tapPiece(all[size_t(i)]);
+    tapPiece(all[4]);  // a c3 piece with the c1 pot: began and ended
+    EXPECT_NEAR(waterHeight(), 34.2 * (4 - 2.0 / 3), 1e-9);
+    EXPECT_EQ(inst->left_pieces_count, 6);
+    EXPECT_EQ(inst->pieces.at("c3").size(), 3u);
+    h->wait(1000);
+    choosePot(3);
+    for (int i = 4; i < 7; ++i) tapPiece(all[size_t(i)]);
+    h->wait(1000);
+    choosePot(6);
+    for (int i = 7; i < 10; ++i) tapPiece(all[size_t(i)]);
+    EXPECT_NEAR(waterHeight(), 319.2, 1e-9);
+    EXPECT_EQ(endStars, std::vector<int>{2});
+}
+
+TEST_F(Colouring, ThreeWrongEventsTakeTheFirstStarAtOnce) {
+    start(tenPieces());
+    auto all = inOrder(inst->pieces);
+    choosePot(1);
+    for (int i = 0; i < 4; ++i) tapPiece(all[size_t(i)]);
+    ASSERT_EQ(inst->activeStarsCount(), 1);
+    auto star = inst->first_star;
+    h->wait(1100);  // the star has grown
+    auto [x, y] = centre(all[5]);
+    h->touch("began", x, y);
+    h->touch("moved", x, y);
+    h->touch("ended", x, y);
+    EXPECT_NEAR(waterHeight(), 102.6, 1e-9);
+    EXPECT_EQ(inst->activeStarsCount(), 0);
+    EXPECT_NE(star->parent(), nullptr);  // still shrinking
+    h->wait(1100);
+    EXPECT_EQ(star->parent(), nullptr);
+}
+
+TEST_F(Colouring, NoPotChosenLowersWaterButNeverBelowEmpty) {
+    start(tenPieces());
+    auto all = inOrder(inst->pieces);
+    tapPiece(all[0]);
+    EXPECT_EQ(inst->water_level, 0);
+    EXPECT_EQ(inst->left_pieces_count, 10);
+    choosePot(1);
+    tapPiece(all[0]);
+    h->wait(1000);
+    choosePot(3);
+    tapPiece(all[1]);  // c1 piece, c3 pot
+    EXPECT_NEAR(inst->water_level, 1.0 / 3, 1e-12);
+    tapPiece(all[1]);
+    EXPECT_EQ(inst->water_level, 0);
+    h->wait(600);
+    EXPECT_NEAR(inst->water.obj->height(), 0, 1e-4);
+    EXPECT_NEAR(inst->water.obj->y, 426, 1e-4);
+}
+
+TEST_F(Colouring, TouchOutsideThePieceShapeReachesWhatLiesBelow) {
+    start(tenPieces());
+    choosePot(1);
+    groundTouches.clear();
+    const auto& p = piece("c1", 1);
+    auto [x, y] = corner(p);
+    h->tap(x, y);
+    EXPECT_EQ(inst->left_pieces_count, 10);
+    EXPECT_EQ(inst->water_level, 0);
+    EXPECT_EQ(groundTouches, (std::vector<std::string>{"began", "ended"}));
+    // Inside the shape the mask takes the touch without consuming it.
+    tapPiece(piece("c3", 1));
+    EXPECT_NEAR(inst->water_level, 0, 1e-12);
+    EXPECT_EQ(groundTouches.size(), 4u);
+    tapPiece(p);
+    EXPECT_EQ(inst->left_pieces_count, 9);
+}
+
+TEST_F(Colouring, HeldRightTouchBlocksOtherPiecesUntilItEnds) {
+    start(tenPieces());
+    choosePot(1);
+    const auto& a = piece("c1", 1);
+    const auto& b = piece("c1", 2);
+    const int before = front->numChildren() + inst->front_group->numChildren();
+    auto [ax, ay] = centre(a);
+    auto [bx, by] = centre(b);
+    h->touch("began", ax, ay, 1);
+    EXPECT_TRUE(inst->blocked);
+    EXPECT_EQ(inst->left_pieces_count, 9);
+    EXPECT_EQ(inst->front_group->numChildren() + front->numChildren(), before);  // still there
+    h->touch("began", bx, by, 2);
+    h->touch("ended", bx, by, 2);
+    EXPECT_EQ(inst->left_pieces_count, 9);
+    EXPECT_NEAR(inst->water_level, 1, 1e-12);  // right colour: no loss either
+    EXPECT_EQ(inst->front_group->numChildren() + front->numChildren(), before);
+    h->touch("ended", ax + 200, ay, 1);  // the hold has the focus wherever it ends
+    EXPECT_FALSE(inst->blocked);
+    EXPECT_EQ(inst->front_group->numChildren() + front->numChildren(), before - 2);
+    tapPiece(b);
+    EXPECT_EQ(inst->left_pieces_count, 8);
+}
+
+TEST_F(Colouring, WaterFadesFromWhiteToRedInFifteenFrames) {
+    start(tenPieces());
+    choosePot(1);
+    auto [x, y] = centre(piece("c1", 1));
+    h->touch("began", x, y);  // this frame takes the first step
+    EXPECT_NEAR(inst->water._g, 1 - 1.0 / 15, 1e-6);
+    EXPECT_NEAR(*inst->water.step_g, -1.0 / 15, 1e-6);
+    EXPECT_EQ(inst->water._r, 1);
+    h->frames(13);
+    EXPECT_NEAR(inst->water._g, 1.0 / 15, 1e-5);
+    h->frames(1);
+    EXPECT_EQ(inst->water._g, 0);
+    EXPECT_EQ(inst->water_top._b, 0);
+    EXPECT_TRUE(inst->water.to_g);
+    h->frames(1);
+    EXPECT_FALSE(inst->water.to_g);
+    EXPECT_FALSE(inst->water.step_b);
+    auto fill = inst->water.obj->fillColor();
+    EXPECT_EQ(fill.r, 1);
+    EXPECT_EQ(fill.g, 0);
+}
+
+TEST_F(Colouring, OutsideThePaletteFadesToWhite) {
+    start(tenPieces());
+    painthelper::Fill f;
+    f._r = 0.2f;
+    painthelper::setFillColorTransition(f, 1, 1, 1, 500);
+    EXPECT_NEAR(*f.step_r, 0.8 / 15, 1e-6);
+    inst->fillWaterColor("c11");
+    EXPECT_EQ(*inst->water.to_r, 1);
+    EXPECT_EQ(*inst->water.to_g, 1);
+    EXPECT_EQ(*inst->water.to_b, 1);
+}
+
+TEST_F(Colouring, LastRightBeganStartsBurstAndStageInThatEvent) {
+    start(gridPieces({{"c2", 1}, {"c5", 1}}));
+    choosePot(2);
+    tapPiece(piece("c2", 1));
+    h->wait(1000);
+    choosePot(5);
+    const auto& last = piece("c5", 1);
+    auto [x, y] = centre(last);
+    const int children = inst->front_group->numChildren();
+    h->touch("began", x, y);
+    EXPECT_EQ(inst->left_pieces_count, 0);
+    EXPECT_EQ(endStars, std::vector<int>{3});
+    EXPECT_FALSE(bubblesAtEnd);  // the score comes before any bubble
+    EXPECT_FLOAT_EQ(ps->particleType("BulbBubbles")->props.weight, -0.1f);
+    EXPECT_FALSE(ps->emitter("BulbBubbleEmitter")->looping);
+    EXPECT_TRUE(ps->emitter("BubbleEmitter"));
+    EXPECT_FALSE(inst->buttons["c5"].on);
+    EXPECT_FLOAT_EQ(inst->buttons["c5"].img->xScale, 0.55f);
+    EXPECT_EQ(inst->buttons["c5"].scaleCoef, 3);
+    EXPECT_EQ(inst->current_color, "c5");
+    EXPECT_GT(inst->front_group->numChildren(), children);  // cover and mask still there
+    h->touch("ended", x, y);
+    EXPECT_FALSE(inst->blocked);
+}
+
+TEST_F(Colouring, FlaskBubblesDieAtTheSurfaceUntilTheBurst) {
+    start(gridPieces({{"c1", 1}}));
+    h->wait(3000);
+    // Whatever the flask has made since the start stood at or below the empty surface.
+    for (std::size_t i = 0; i < ps->maxParticles(); ++i) {
+        auto* p = ps->particleAt(i);
+        if (p && p->emitter() == "BulbBubbleEmitter") {
+            EXPECT_GE(p->y, 426 - 8 + 7);
+        }
+    }
+    choosePot(1);
+    tapPiece(piece("c1", 1));
+    EXPECT_FALSE(ps->emitter("BulbBubbleEmitter")->looping);
+}
+
+TEST_F(Colouring, CleanUpTwiceChangesNothingMore) {
+    start(tenPieces());
+    h->frames(3);
+    ASSERT_EQ(GB.enterframe_listeners->size(), 1u);
+    inst->cleanUp();
+    EXPECT_TRUE(GB.enterframe_listeners->empty());
+    EXPECT_TRUE(inst->sound_drop.empty());
+    EXPECT_EQ(ps->emitter("BulbBubbleEmitter"), nullptr);
+    const int children = inst->front_group->numChildren();
+    inst->cleanUp();
+    h->frames(3);
+    EXPECT_TRUE(GB.enterframe_listeners->empty());
+    EXPECT_EQ(inst->front_group->numChildren(), children);
+}

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "tests/painting/paint_fixture.h"
+
+using namespace painttest;
+
+namespace {
+
+struct Stage : PaintFixture {
+    // Colours every piece, group by group, so the stage begins.
+    void paintAll() {
+        for (const auto& [key, list] : inst->pieces) {
+            h->wait(1000);
+            choosePot(*palette::keyNumber(key));
+            for (const auto& p : list) tapPiece(p);
+        }
+        ASSERT_EQ(inst->left_pieces_count, 0);
+    }
+    std::pair<double, double> potCentreNow(const std::string& key) {
+        auto& img = inst->buttons.at(key).img;
+        return {img->x, img->y};
+    }
+    // A freed drop of that colour whose centre stands at (cx, cy), released there.
+    std::shared_ptr<painthelper::Drop> release(const std::string& key, double cx, double cy) {
+        auto d = std::make_shared<painthelper::Drop>();
+        d->color = key;
+        d->img = inst->sheets("kras" + std::to_string(*palette::keyNumber(key)));
+        inst->front_group->insert(d->img);
+        d->img->xScale = d->img->yScale = 0.4f;
+        d->img->x = float(cx - 0.2 * d->img->width());
+        d->img->y = float(cy - 0.2 * d->img->height());
+        d->isFocus = true;
+        eng::TouchEvent e;
+        e.phase = "ended";
+        e.x = float(cx);
+        e.y = float(cy);
+        inst->onDropTouch(d, e);
+        return d;
+    }
+    void land(const std::string& key) {
+        auto [px, py] = potCentreNow(key);
+        release(key, px, py);
+    }
+};
+
+}  // namespace
+
+TEST_F(Stage, DropLandsWithinThirtyUnitsOfItsPotBoundsIncluded) {
+    start(gridPieces({{"c1", 1}, {"c4", 1}}));
+    paintAll();
+    struct Case {
+        double dx, dy;
+        bool lands;
+    };
+    const Case cases[] = {{30, -30, true}, {-30, 30, true}, {30.5, 0, false}, {0, -31, false}};
+    int coef = 3;
+    for (const auto& c : cases) {
+        auto [px, py] = potCentreNow("c1");
+        auto d = release("c1", px + c.dx, py + c.dy);
+        if (c.lands) --coef;
+        EXPECT_EQ(inst->buttons["c1"].scaleCoef, coef) << c.dx << "," << c.dy;
+        EXPECT_EQ(d->img->parent() == nullptr, c.lands) << c.dx << "," << c.dy;
+    }
+    // A miss falls away and goes.
+    auto [px, py] = potCentreNow("c1");
+    auto miss = release("c1", px + 100, py);
+    h->wait(1050);
+    EXPECT_EQ(miss->img->parent(), nullptr);
+    EXPECT_NEAR(miss->img->y, 900, 1e-3);
+    // Only the pot of the drop's own colour counts.
+    auto [qx, qy] = potCentreNow("c4");
+    release("c1", qx, qy);
+    EXPECT_EQ(inst->buttons["c4"].scaleCoef, 3);
+}
+
+TEST_F(Stage, PotsGrowFromFiftyFiveHundredthsToFullAndFullPotsRefuse) {
+    start(gridPieces({{"c1", 1}, {"c4", 1}}));
+    paintAll();
+    auto& pot = inst->buttons["c1"];
+    EXPECT_FLOAT_EQ(pot.img->xScale, 0.55f);
+    EXPECT_FLOAT_EQ(inst->buttons["c4"].img->yScale, 0.55f);
+    for (float want : {0.70f, 0.85f, 1.0f}) {
+        land("c1");
+        h->wait(250);
+        EXPECT_LT(pot.img->xScale, want);
+        h->wait(300);
+        EXPECT_NEAR(pot.img->xScale, want, 1e-5);
+        EXPECT_NEAR(pot.img->yScale, want, 1e-5);
+    }
+    EXPECT_EQ(inst->minimized_colors, std::vector<std::string>{"c4"});
+    auto late = release("c1", potCentreNow("c1").first, potCentreNow("c1").second);
+    EXPECT_EQ(pot.scaleCoef, 0);
+    EXPECT_NE(late->img->parent(), nullptr);  // falling
+    EXPECT_FALSE(inst->congrat_group);
+}
+
+TEST_F(Stage, ThreeGroupsEndWithTheNinthDrop) {
+    start(gridPieces({{"c2", 1}, {"c6", 1}, {"c9", 1}}));
+    paintAll();
+    EXPECT_EQ(inst->all_colors.size(), 3u);
+    EXPECT_EQ(inst->minimized_colors, inst->all_colors);
+    int landed = 0;
+    for (const auto& key : std::vector<std::string>(inst->all_colors)) {
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_FALSE(inst->congrat_group) << "after " << landed;
+            land(key);
+            ++landed;
+        }
+    }
+    EXPECT_EQ(landed, 9);
+    ASSERT_TRUE(inst->congrat_group);
+    EXPECT_EQ(std::find(GB.enterframe_listeners->begin(), GB.enterframe_listeners->end(),
+                        inst->drag_onEnterFrameCallback),
+              GB.enterframe_listeners->end());
+    EXPECT_EQ(endStars, std::vector<int>{3});
+}
+
+TEST_F(Stage, PoppedBubbleGivesItsDropToTheFingerAndTheDropFollowsOneFrameLate) {
+    start(gridPieces({{"c3", 1}}));
+    paintAll();
+    // Wait for a bubble carrying its drop well inside the screen.
+    eng::Particle* bubble = nullptr;
+    for (int f = 0; f < 150 && !bubble; ++f) {
+        h->frames(1);
+        for (std::size_t i = 0; i < ps->maxParticles(); ++i) {
+            auto* p = ps->particleAt(i);
+            if (p && p->emitter() == "BubbleEmitter" && p->data.has_value() && p->y > 120 &&
+                p->y < 360 && p->x > 200 && p->x < 600)
+                bubble = p;
+        }
+    }
+    ASSERT_TRUE(bubble) << "no bubble came down";
+    auto drop = std::any_cast<std::shared_ptr<painthelper::Drop>>(bubble->data);
+    EXPECT_EQ(drop->color, "c3");
+    const float bx = bubble->x, by = bubble->y;
+    h->touch("began", bx, by);
+    EXPECT_TRUE(drop->isFocus);
+    EXPECT_EQ(inst->drag_list.size(), 1u);
+    auto [px, py] = potCentreNow("c3");
+    h->touch("moved", float(px), float(py));
+    EXPECT_NEAR(drop->img->x + drop->img->width() * 0.2, px, 1e-3);
+    h->touch("ended", float(px), float(py));
+    EXPECT_EQ(inst->buttons["c3"].scaleCoef, 2);
+    EXPECT_TRUE(inst->drag_list.empty());
+}
+
+TEST_F(Stage, HintSavesOnlyWhenItRunsToItsEnd) {
+    start(gridPieces({{"c1", 1}}));
+    ASSERT_EQ(GB.GD.settings.value("show_tutorial", true), true);
+    paintAll();
+    ASSERT_TRUE(inst->tutor_animation);
+    h->wait(3000);
+    const int writes = docs->writes;
+    inst->cleanUp();  // the stage ends early (or the scene is left)
+    h->wait(5000);
+    EXPECT_EQ(GB.GD.settings.value("show_tutorial", true), true);
+    EXPECT_EQ(docs->writes, writes);
+
+    // Next picture: the hint runs its three runs and then saves.
+    inst.reset();
+    start(gridPieces({{"c1", 1}}));
+    paintAll();
+    h->wait(6000);
+    EXPECT_EQ(GB.GD.settings.value("show_tutorial", true), true);
+    h->wait(400);
+    EXPECT_EQ(GB.GD.settings.value("show_tutorial", true), false);
+    EXPECT_GT(docs->writes, writes);
+    EXPECT_NE(docs->files["settings.json"].find("\"show_tutorial\":false"), std::string::npos);
+
+    // With the key false, the stage shows no hint.
+    inst->cleanUp();
+    inst.reset();
+    start(gridPieces({{"c1", 1}}));
+    paintAll();
+    EXPECT_FALSE(inst->tutor_animation);
+}
