@@ -154,10 +154,10 @@ std::shared_ptr<Button> imghelper::newButtonFromElement(const ButtonParams& para
                     }
                 }
             } else if (e.phase == "moved") {
-                if ((std::fabs(e.x - e.xStart) > 5 || std::fabs(e.y - e.yStart) > 5) &&
-                    b->scrollView) {
+                auto view = b->scrollView.lock();
+                if ((std::fabs(e.x - e.xStart) > 5 || std::fabs(e.y - e.yStart) > 5) && view) {
                     restore();
-                    b->scrollView(e);
+                    view->takeFocus(e);
                 }
             }
         }

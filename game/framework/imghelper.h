@@ -10,6 +10,7 @@
 #include "engine/display/Image.h"
 #include "engine/gfx/ImageSheet.h"
 #include "engine/input/TouchEvent.h"
+#include "engine/ui/ScrollView.h"
 #include "game/framework/descriptor.h"
 
 struct AnimationParams;
@@ -52,8 +53,8 @@ struct Button {
     float clickScale = 0.8f;
     bool noCancelEvent = false;
     bool filterMultiClick = true;
-    // Hands the touch to the scroll view the button lies in; the view takes the focus.
-    std::function<void(eng::TouchEvent&)> scrollView;
+    // The scroll view the button lies in; a drag is handed to it.
+    std::weak_ptr<eng::ScrollView> scrollView;
     std::optional<std::pair<float, float>> savedScale;
 };
 
@@ -61,7 +62,7 @@ struct ButtonParams {
     std::shared_ptr<eng::DisplayObject> btn;                // required
     std::function<void(const eng::TouchEvent*)> onRelease;  // required
     float clickScale = 0.8f;
-    std::function<void(eng::TouchEvent&)> scrollView;
+    std::shared_ptr<eng::ScrollView> scrollView;
     bool noCancelEvent = false;
     bool filterMultiClick = true;
 };

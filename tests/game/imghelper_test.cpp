@@ -182,23 +182,27 @@ TEST_F(Buttons, SecondTapWithinASecondIsSwallowed) {
 }
 
 TEST_F(Buttons, DragHandsOverToTheScrollViewAfterMoreThanFiveUnits) {
-    // The stand-in scroll view takes the focus, as the real one does.
-    auto view = engine().newRect(0, 0, 1, 1);
-    int handed = 0;
+    eng::ScrollViewOptions o;
+    o.width = 200;
+    o.height = 200;
+    auto view = std::make_shared<eng::ScrollView>(engine(), o);
+    engine().overlayLayer().insert(view);
+    auto tall = engine().newRect(0, 0, 200, 1000);
+    view->content().insert(tall);
+    view->content().insert(obj);
     ButtonParams p;
-    p.scrollView = [&](eng::TouchEvent& e) {
-        ++handed;
-        engine().setFocus(view.get(), e.id);
-    };
+    p.scrollView = view;
     make(p);
     touch("began", 31, 31);
-    touch("moved", 36, 26);  // 5 units on each axis: still pressed
-    EXPECT_EQ(handed, 0);
+    touch("moved", 36, 36);  // 5 units on each axis: still pressed
+    EXPECT_FALSE(view->dragging());
     EXPECT_FLOAT_EQ(obj->xScale, 0.8f);
-    touch("moved", 37, 31);  // 6 units
-    EXPECT_EQ(handed, 1);
+    touch("moved", 31, 25);  // 6 units up
+    EXPECT_TRUE(view->dragging());
     EXPECT_FLOAT_EQ(obj->xScale, 1);
-    touch("ended", 37, 31);
+    touch("moved", 31, 5);
+    EXPECT_LT(view->scrollY(), 0);  // the view scrolls with the finger
+    touch("ended", 31, 5);
     EXPECT_EQ(releases, 0);
 }
 

@@ -71,6 +71,19 @@ TEST_F(Scenes, RunStartsBlackAndTheMainScreenFadesIn) {
     EXPECT_FALSE(GB.prevscreen);
 }
 
+TEST_F(Scenes, FadeRectangleTakesNoTouches) {
+    ASSERT_FLOAT_EQ(fadeAlpha(), 1);
+    auto under = engine().newRect(0, 0, 800, 480);
+    int touches = 0;
+    under->addTouchListener([&](eng::TouchEvent&) {
+        ++touches;
+        return true;
+    });
+    engine().sceneLayer().insert(under);
+    harness->tap(100, 100);
+    EXPECT_EQ(touches, 2);  // began and ended, through the opaque rectangle
+}
+
 TEST_F(Scenes, BackKeyOnTheMainScreenIsNotTaken) {
     EXPECT_FALSE(onBackKey({"back", "up"}));
     EXPECT_EQ(current(), "mainscreen");

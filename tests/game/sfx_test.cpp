@@ -36,10 +36,12 @@ class Sound : public GameFixture {
         mixer = GB.mixer;
         if (!mixer->available()) GTEST_SKIP() << "no audio device, not even the dummy one";
         writeWav(docs.path() / "long.wav", 3);
-        writeWav(docs.path() / "short.wav", 0.05);
-        longStream = mixer->openStream(docs.path() / "long.wav");
-        shortStream = mixer->openStream(docs.path() / "short.wav");
+        // The fixture's themes, opened by the module at start-up.
+        longStream = GB.sfx.main_theme;
+        shortStream = GB.sfx.congrat_theme;
         ASSERT_NE(longStream, eng::StreamId::None);
+        ASSERT_NE(GB.sfx.harvest_theme, eng::StreamId::None);
+        ASSERT_NE(shortStream, eng::StreamId::None);
     }
     void sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
     eng::Mixer* mixer = nullptr;
@@ -77,7 +79,7 @@ TEST_F(Sound, CleanSceneSparesOnlyTheMusicChannel) {
     eng::SoundId drop = mixer->loadSound(docs.path() / "long.wav");
     int channel = mixer->playSound(drop);
     ASSERT_GT(channel, 1);
-    GB.sfx.sounds["drop"] = mixer->loadSound(docs.path() / "short.wav");
+    GB.sfx.sounds["drop"] = mixer->loadSound(docs.path() / "long.wav");
     GB.GD.settings["debug"] = true;
     clean_scene();
     EXPECT_TRUE(mixer->isPlaying(1));
