@@ -5,7 +5,6 @@
 #include "engine/app/Engine.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/globals.h"
-#include "game/painting/bubbletouch.h"
 #include "game/painting/painthelper.h"
 
 namespace {
@@ -33,8 +32,11 @@ void painthelper::endQuest(const PiecesTable&) {
         pot.img =
             find("kras" + std::to_string(slot.N), slot.plain.x, slot.plain.y, front_group.get());
         if (pot.img) {
-            pot.button = paintadapt::newButtonFromElement(
-                pot.img, [](eng::TouchEvent*) {}, 1.0f);
+            ButtonParams bp;
+            bp.btn = pot.img;
+            bp.onRelease = [](const eng::TouchEvent*) {};
+            bp.clickScale = 1;
+            pot.button = GB.ih.newButtonFromElement(bp);
             pot.button->disableClick = true;
         }
         auto old = buttons.find(key);
@@ -56,54 +58,55 @@ void painthelper::endQuest(const PiecesTable&) {
         using nlohmann::json;
         particles->createEmitter("BubbleEmitter", 400, -150, 0, true);
         particles->createEmitter("SparkEmitter", 400, 300, 0, false);
-        particles->createParticleType("Bubbles", json{{"image", "res/gfx_particles/bubble.png"},
-                                                      {"imageWidth", 128},
-                                                      {"imageHeight", 128},
-                                                      {"startSpeed", 1},
-                                                      {"startScale", 1},
-                                                      {"scaleVariation", 0},
-                                                      {"scaleInSpeed", 0},
-                                                      {"maxScale", 0},
-                                                      {"startAlpha", 1},
-                                                      {"fadeInSpeed", 2},
-                                                      {"fadeOutSpeed", 0.01},
-                                                      {"fadeOutDelay", 500},
-                                                      {"weight", 0.1},
-                                                      {"killOutsideScreen", false},
-                                                      {"emissionShape", 1},
-                                                      {"emissionRadius", 250},
-                                                      {"lifeTime", 4000},
-                                                      {"tint", {0.82, 0.82, 1}},
-                                                      {"blend", "add"}});
-        particles->createParticleType("Sparks", json{{"image", "res/gfx_particles/spark.png"},
-                                                     {"imageWidth", 8},
-                                                     {"imageHeight", 32},
-                                                     {"startSpeed", 350},
-                                                     {"speedChange", -2},
-                                                     {"rotation", "alongFlight"},
-                                                     {"startAlpha", 0.75},
-                                                     {"fadeOutSpeed", -1},
-                                                     {"fadeOutDelay", 1},
-                                                     {"startScale", 0.5},
-                                                     {"scaleVariation", 0.5},
-                                                     {"scaleOutSpeed", -3},
-                                                     {"scaleOutDelay", 1},
-                                                     {"weight", 0.5},
-                                                     {"emissionShape", 3},
-                                                     {"emissionRadius", 50},
-                                                     {"killOutsideScreen", true},
-                                                     {"lifeTime", 1000},
-                                                     {"tint", {0.82, 0.82, 1}},
-                                                     {"blend", "screen"}});
+        particles->createParticleType(
+            "Bubbles", json{{"image", imghelper::fileIn("", "res/gfx_particles/bubble.png")},
+                            {"imageWidth", 128},
+                            {"imageHeight", 128},
+                            {"startSpeed", 1},
+                            {"startScale", 1},
+                            {"scaleVariation", 0},
+                            {"scaleInSpeed", 0},
+                            {"maxScale", 0},
+                            {"startAlpha", 1},
+                            {"fadeInSpeed", 2},
+                            {"fadeOutSpeed", 0.01},
+                            {"fadeOutDelay", 500},
+                            {"weight", 0.1},
+                            {"killOutsideScreen", false},
+                            {"emissionShape", 1},
+                            {"emissionRadius", 250},
+                            {"lifeTime", 4000},
+                            {"tint", {0.82, 0.82, 1}},
+                            {"blend", "add"}});
+        particles->createParticleType(
+            "Sparks", json{{"image", imghelper::fileIn("", "res/gfx_particles/spark.png")},
+                           {"imageWidth", 8},
+                           {"imageHeight", 32},
+                           {"startSpeed", 350},
+                           {"speedChange", -2},
+                           {"rotation", "alongFlight"},
+                           {"startAlpha", 0.75},
+                           {"fadeOutSpeed", -1},
+                           {"fadeOutDelay", 1},
+                           {"startScale", 0.5},
+                           {"scaleVariation", 0.5},
+                           {"scaleOutSpeed", -3},
+                           {"scaleOutDelay", 1},
+                           {"weight", 0.5},
+                           {"emissionShape", 3},
+                           {"emissionRadius", 50},
+                           {"killOutsideScreen", true},
+                           {"lifeTime", 1000},
+                           {"tint", {0.82, 0.82, 1}},
+                           {"blend", "screen"}});
         particles->attachParticleType("BubbleEmitter", "Bubbles", 1, 99999, 500);
         particles->attachParticleType("SparkEmitter", "Sparks", 20, 0, 0);
-        paintadapt::insertEmitter(*front_group, "BubbleEmitter");
-        paintadapt::insertEmitter(*front_group, "SparkEmitter");
-        front_group->insert(std::make_shared<BubbleTouchLayer>(
-            particles, "BubbleEmitter", [weak](eng::Particle& p, eng::TouchEvent& e) {
-                auto s = weak.lock();
-                return s ? s->onBubbleTouch(p, e) : false;
-            }));
+        particles->setTypeTouchHandler("Bubbles", [weak](eng::Particle& p, eng::TouchEvent& e) {
+            auto s = weak.lock();
+            return s ? s->onBubbleTouch(p, e) : false;
+        });
+        front_group->insert(particles->emitter("BubbleEmitter")->group());
+        front_group->insert(particles->emitter("SparkEmitter")->group());
         particles->startEmitter("BubbleEmitter");
     }
 
@@ -273,34 +276,41 @@ void painthelper::startTutorial() {
     auto hand = find("tutor_hand", 554, 139, front_group.get());
     if (!bubble || !hand) return;
     bubble->alpha = hand->alpha = 0;
-    auto step = [](std::shared_ptr<eng::Image> el, std::optional<float> alpha,
-                   std::optional<std::pair<float, float>> pos, double ms, eng::Easing easing) {
-        paintadapt::StepAnimation::Step s;
-        s.element = std::move(el);
-        s.params.alpha = alpha;
-        if (pos) {
-            s.params.x = pos->first;
-            s.params.y = pos->second;
-        }
-        s.params.time = ms;
-        s.params.easing = easing;
-        return s;
-    };
-    auto chainFor = [&](const std::shared_ptr<eng::Image>& el, std::pair<float, float> from,
-                        std::pair<float, float> to) {
-        paintadapt::StepAnimation::Chain c;
+    // Three runs of: reset, fade in, carry towards the upper pots, fade out.
+    auto chainFor = [](const std::shared_ptr<eng::Image>& el, float fx, float fy, float tx,
+                       float ty) {
+        StepChain c;
+        int k = 0;
+        auto add = [&](eng::TransitionParams p, double ms) {
+            p.time = ms;
+            AnimationStep s;
+            s.element = el;
+            s.params = std::move(p);
+            if (k < 11) s.next = k + 1;
+            c[k++] = std::move(s);
+        };
         for (int run = 0; run < 3; ++run) {
-            c.push_back(step(el, 0.0f, from, 500, eng::Easing::Linear));
-            c.push_back(step(el, 1.0f, std::nullopt, 300, eng::Easing::Linear));
-            c.push_back(step(el, std::nullopt, to, 1000, eng::Easing::InOutQuad));
-            c.push_back(step(el, 0.0f, std::nullopt, 300, eng::Easing::Linear));
+            eng::TransitionParams reset, in, carry, out;
+            reset.alpha = 0;
+            reset.x = fx;
+            reset.y = fy;
+            in.alpha = 1;
+            carry.x = tx;
+            carry.y = ty;
+            carry.easing = eng::Easing::InOutQuad;
+            out.alpha = 0;
+            add(reset, 500);
+            add(in, 300);
+            add(carry, 1000);
+            add(out, 300);
         }
         return c;
     };
-    tutor_animation = std::make_shared<paintadapt::StepAnimation>("tutor_anim");
-    tutor_animation->startAnimation(
-        {chainFor(hand, {554, 139}, {690, 60}), chainFor(bubble, {500, 85}, {636, 6})}, [] {
-            GB.GD.settings["show_tutorial"] = false;
-            GB.GD.save();
-        });
+    tutor_animation = GB.ah.newAnimationHelper("tutor_anim");
+    tutor_animation->startAnimation({{"hand", chainFor(hand, 554, 139, 690, 60)},
+                                     {"bubble", chainFor(bubble, 500, 85, 636, 6)}},
+                                    std::nullopt, 0, [] {
+                                        GB.GD.settings["show_tutorial"] = false;
+                                        GB.GD.save();
+                                    });
 }

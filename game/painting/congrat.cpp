@@ -5,8 +5,21 @@
 #include "game/painting/painthelper.h"
 
 namespace {
-paintadapt::StepAnimation::Step step(std::shared_ptr<eng::DisplayObject> el, double ms,
-                                     eng::TransitionParams p = {}) {
+// A chain of steps, each leading to the next, numbered from 0.
+StepChain chainOf(
+    std::vector<std::pair<std::shared_ptr<eng::DisplayObject>, eng::TransitionParams>> steps) {
+    StepChain c;
+    for (size_t k = 0; k < steps.size(); ++k) {
+        AnimationStep s;
+        s.element = std::move(steps[k].first);
+        s.params = std::move(steps[k].second);
+        if (k + 1 < steps.size()) s.next = int(k + 1);
+        c[int(k)] = std::move(s);
+    }
+    return c;
+}
+std::pair<std::shared_ptr<eng::DisplayObject>, eng::TransitionParams> step(
+    std::shared_ptr<eng::DisplayObject> el, double ms, eng::TransitionParams p = {}) {
     p.time = ms;
     return {std::move(el), std::move(p)};
 }
@@ -63,23 +76,24 @@ void painthelper::congrat(std::optional<int> starsIn) {
     mainLayer->insert(emitterGroup);
     if (particles) {
         particles->createEmitter("E1", 400, 240, 90, true);
-        particles->createParticleType("Stars",
-                                      nlohmann::json{{"image", "res/paint/tex_star_congrat.png"},
-                                                     {"imageWidth", 37},
-                                                     {"imageHeight", 38},
-                                                     {"startSpeed", 250},
-                                                     {"directionSpread", 360},
-                                                     {"startAlpha", 1},
-                                                     {"fadeInSpeed", 2},
-                                                     {"fadeOutSpeed", -1},
-                                                     {"fadeOutDelay", 2000},
-                                                     {"scaleInSpeed", 0},
-                                                     {"killOutsideScreen", true},
-                                                     {"lifeTime", 2000},
-                                                     {"blend", "normal"}});
+        particles->createParticleType(
+            "Stars",
+            nlohmann::json{{"image", imghelper::fileIn("", "res/paint/tex_star_congrat.png")},
+                           {"imageWidth", 37},
+                           {"imageHeight", 38},
+                           {"startSpeed", 250},
+                           {"directionSpread", 360},
+                           {"startAlpha", 1},
+                           {"fadeInSpeed", 2},
+                           {"fadeOutSpeed", -1},
+                           {"fadeOutDelay", 2000},
+                           {"scaleInSpeed", 0},
+                           {"killOutsideScreen", true},
+                           {"lifeTime", 2000},
+                           {"blend", "normal"}});
         particles->attachParticleType("E1", "Stars", 10, 99999, 1500);
         particles->startEmitter("E1");
-        paintadapt::insertEmitter(*emitterGroup, "E1");
+        emitterGroup->insert(particles->emitter("E1")->group());
     }
     enterframe_add(congrat_onEnterFrameCallback);
 
@@ -89,7 +103,7 @@ void painthelper::congrat(std::optional<int> starsIn) {
     find("tablo_congrat", 234, 50, board.get());
 
     if (paint) {
-        paintadapt::position_by_anchors(*paint, 0.5f, 0.5f);
+        imghelper::position_by_anchors(*paint, 0.5f, 0.5f);
         paint->x = 398;
         paint->y = 235;
         paint->alpha = 1;
@@ -101,45 +115,49 @@ void painthelper::congrat(std::optional<int> starsIn) {
     std::weak_ptr<painthelper> weak = self_;
     if (should_show_next_button && should_show_next_button()) {
         if (auto next = find("next", 480, 337, board.get()))
-            paintadapt::newButtonFromElement(next, [weak](eng::TouchEvent*) {
-                if (auto s = weak.lock()) s->closeCongrat(s->next_callback);
-            });
+            GB.ih.newButtonFromElement({next, [weak](const eng::TouchEvent*) {
+                                            if (auto s = weak.lock())
+                                                s->closeCongrat(s->next_callback);
+                                        }});
     }
-    auto repeatAction = [weak](eng::TouchEvent*) {
+    auto repeatAction = [weak](const eng::TouchEvent*) {
         if (auto s = weak.lock()) s->closeCongrat(s->repeat_callback);
     };
     if (auto repeat = find("repeat", 262, 336, board.get()))
-        paintadapt::newButtonFromElement(repeat, repeatAction);
+        GB.ih.newButtonFromElement({repeat, repeatAction});
     GB.onKeyBack = [repeatAction] { repeatAction(nullptr); };
 
     board->alpha = 0;
 
-    std::vector<paintadapt::StepAnimation::Chain> chains;
+    StepChains chains;
     for (int i = 1; i <= 3; ++i) find("star_congrat_gray", float(266 + 55 * i), 74, board.get());
     for (int i = 1; i <= stars; ++i) {
         auto gold = find("star_congrat", float(266 + 55 * i), 74, board.get());
         if (!gold) continue;
         gold->alpha = 0;
-        paintadapt::position_by_anchors(*gold, 0.5f, 0.5f);
+        imghelper::position_by_anchors(*gold, 0.5f, 0.5f);
         gold->xScale = gold->yScale = 0.1f;
         eng::TransitionParams grow;
         grow.xScale = grow.yScale = 1;
         grow.easing = eng::Easing::OutElastic;
-        chains.push_back({step(gold, 500, alphaTo(0)), step(gold, 300.0 * i, alphaTo(0)),
-                          step(gold, 1, alphaTo(1)), step(gold, 500, grow)});
+        chains["star" + std::to_string(i)] =
+            chainOf({step(gold, 500, alphaTo(0)), step(gold, 300.0 * i, alphaTo(0)),
+                     step(gold, 1, alphaTo(1)), step(gold, 500, grow)});
     }
-    for (auto& r : rays)
-        if (r) chains.push_back({step(r, 1000, alphaTo(0)), step(r, 1500, alphaTo(1))});
-    chains.push_back({step(board, 500, alphaTo(1))});
+    for (int i = 0; i < 2; ++i)
+        if (rays[i])
+            chains["rays" + std::to_string(i + 1)] =
+                chainOf({step(rays[i], 1000, alphaTo(0)), step(rays[i], 1500, alphaTo(1))});
+    chains["board"] = chainOf({step(board, 500, alphaTo(1))});
     if (murlo) {
         eng::TransitionParams slide;
         slide.x = -27;
         slide.y = 233;
         slide.easing = eng::Easing::OutQuad;
-        chains.push_back({step(murlo, 500, alphaTo(1)), step(murlo, 500, slide)});
+        chains["murlo"] = chainOf({step(murlo, 500, alphaTo(1)), step(murlo, 500, slide)});
     }
-    congrat_animation = std::make_shared<paintadapt::StepAnimation>("congrat_anim");
-    congrat_animation->startAnimation(std::move(chains), [] {});
+    congrat_animation = GB.ah.newAnimationHelper("congrat_anim");
+    congrat_animation->startAnimation(std::move(chains), std::nullopt, 0, [] {});
 
     GB.sfx.play(GB.sfx.congrat_theme, {eng::Mixer::kMusicChannel, 0});
 }

@@ -28,50 +28,52 @@ void painthelper::startBulbBubbles() {
     if (!particles) return;
     using nlohmann::json;
     particles->createEmitter("BulbSparkEmitter", 400, 300, 0, false);
-    particles->createParticleType("BulbSparks", json{{"image", "res/gfx_particles/spark.png"},
-                                                     {"imageWidth", 8},
-                                                     {"imageHeight", 32},
-                                                     {"startSpeed", 10},
-                                                     {"speedChange", -0.1},
-                                                     {"rotation", "alongFlight"},
-                                                     {"startAlpha", 0.5},
-                                                     {"fadeOutSpeed", -0.1},
-                                                     {"fadeOutDelay", 2},
-                                                     {"startScale", 0.05},
-                                                     {"scaleVariation", 0.1},
-                                                     {"scaleOutSpeed", -3},
-                                                     {"scaleOutDelay", 1},
-                                                     {"weight", 0.5},
-                                                     {"emissionShape", 2},
-                                                     {"emissionRadius", 5},
-                                                     {"killOutsideScreen", true},
-                                                     {"lifeTime", 2000},
-                                                     {"tint", {0.82, 0.82, 1}},
-                                                     {"blend", "screen"}});
+    particles->createParticleType(
+        "BulbSparks", json{{"image", imghelper::fileIn("", "res/gfx_particles/spark.png")},
+                           {"imageWidth", 8},
+                           {"imageHeight", 32},
+                           {"startSpeed", 10},
+                           {"speedChange", -0.1},
+                           {"rotation", "alongFlight"},
+                           {"startAlpha", 0.5},
+                           {"fadeOutSpeed", -0.1},
+                           {"fadeOutDelay", 2},
+                           {"startScale", 0.05},
+                           {"scaleVariation", 0.1},
+                           {"scaleOutSpeed", -3},
+                           {"scaleOutDelay", 1},
+                           {"weight", 0.5},
+                           {"emissionShape", 2},
+                           {"emissionRadius", 5},
+                           {"killOutsideScreen", true},
+                           {"lifeTime", 2000},
+                           {"tint", {0.82, 0.82, 1}},
+                           {"blend", "screen"}});
     particles->attachParticleType("BulbSparkEmitter", "BulbSparks", 20, 0, 0);
     particles->createEmitter("BulbBubbleEmitter", 30, 426, 0, true);
-    particles->createParticleType("BulbBubbles", json{{"image", "res/gfx_particles/bubble.png"},
-                                                      {"imageWidth", 128},
-                                                      {"imageHeight", 128},
-                                                      {"startSpeed", 1},
-                                                      {"startScale", 0.1},
-                                                      {"scaleVariation", 0},
-                                                      {"scaleInSpeed", 0},
-                                                      {"maxScale", 0},
-                                                      {"startAlpha", 1},
-                                                      {"fadeInSpeed", 2},
-                                                      {"fadeOutSpeed", 0.01},
-                                                      {"fadeOutDelay", 500},
-                                                      {"weight", -0.01},
-                                                      {"killOutsideScreen", false},
-                                                      {"emissionShape", 1},
-                                                      {"emissionRadius", 10},
-                                                      {"lifeTime", 10000},
-                                                      {"tint", {0.82, 0.82, 1}},
-                                                      {"blend", "add"}});
+    particles->createParticleType(
+        "BulbBubbles", json{{"image", imghelper::fileIn("", "res/gfx_particles/bubble.png")},
+                            {"imageWidth", 128},
+                            {"imageHeight", 128},
+                            {"startSpeed", 1},
+                            {"startScale", 0.1},
+                            {"scaleVariation", 0},
+                            {"scaleInSpeed", 0},
+                            {"maxScale", 0},
+                            {"startAlpha", 1},
+                            {"fadeInSpeed", 2},
+                            {"fadeOutSpeed", 0.01},
+                            {"fadeOutDelay", 500},
+                            {"weight", -0.01},
+                            {"killOutsideScreen", false},
+                            {"emissionShape", 1},
+                            {"emissionRadius", 10},
+                            {"lifeTime", 10000},
+                            {"tint", {0.82, 0.82, 1}},
+                            {"blend", "add"}});
     particles->attachParticleType("BulbBubbleEmitter", "BulbBubbles", 1, 99999, 0);
-    paintadapt::insertEmitter(*group, "BulbBubbleEmitter");
-    paintadapt::insertEmitter(*group, "BulbSparkEmitter");
+    group->insert(particles->emitter("BulbBubbleEmitter")->group());
+    group->insert(particles->emitter("BulbSparkEmitter")->group());
     eng::ParticleSystem* ps = particles;
     particles->setEmitterListener("BulbBubbleEmitter", [ps](float x, float y) {
         if (auto* e = ps->emitter("BulbSparkEmitter")) {
@@ -102,7 +104,7 @@ void painthelper::updateWaterLevel() {
 void painthelper::showStar(std::shared_ptr<eng::Image>& field, float x, float y) {
     auto img = find("star_on", x, y, front_group.get());
     if (!img) return;
-    paintadapt::position_by_anchors(*img, 0.5f, 0.5f);
+    imghelper::position_by_anchors(*img, 0.5f, 0.5f);
     img->xScale = img->yScale = 0.1f;
     field = img;
     eng::TransitionParams p;

@@ -18,16 +18,16 @@ std::shared_ptr<painthelper> painthelper::init(PaintParams& params) const {
                            {"onNextLevel", bool(params.onNextLevel)},
                            {"onRepeatLevel", bool(params.onRepeatLevel)},
                            {"mask_prefix", params.mask_prefix.has_value()},
-                           {"sheets", bool(params.sheets)}});
+                           {"sheets", params.sheets.has_value()}});
     if (!params.game_type) params.game_type = 1;
     if (!params.num_pieces_to_color) params.num_pieces_to_color = getAllPiecesCount(*params.pieces);
     if (!params.volk_paint_num) params.volk_paint_num = 1;
 
     auto self = std::make_shared<painthelper>();
     self->self_ = self;
-    self->particles = particles ? particles : paintadapt::particles();
+    self->particles = GB.particles;
     self->game_type = *params.game_type;
-    self->sheets = params.sheets;
+    self->sheets = *params.sheets;
     self->mask_prefix = *params.mask_prefix;
     std::weak_ptr<painthelper> weak = self;
     self->onEnterFrameCallback = makeFrameFn([weak](const FrameEvent& e) {
@@ -58,10 +58,8 @@ std::shared_ptr<painthelper> painthelper::init(PaintParams& params) const {
     if (GB.mixer) {
         const bool winphone = GB.platform && GB.platform->name() == "WinPhone";
         for (int i = 1; i <= 3; ++i) {
-            std::string file = paintadapt::resourcePath("res/snd/drop" + std::to_string(i) +
-                                                        (winphone ? ".ogg" : ".mp3"));
-            self->sound_drop.push_back(file.empty() ? eng::SoundId::None
-                                                    : GB.mixer->loadSound(file));
+            self->sound_drop.push_back(GB.mixer->loadSound(imghelper::fileIn(
+                "", "res/snd/drop" + std::to_string(i) + (winphone ? ".ogg" : ".mp3"))));
         }
     }
 
@@ -87,7 +85,7 @@ std::shared_ptr<painthelper> painthelper::init(PaintParams& params) const {
 
 std::shared_ptr<eng::Image> painthelper::find(const std::string& name, float x, float y,
                                               eng::Group* group) const {
-    return paintadapt::findInSheets(sheets, name, x, y, group);
+    return GB.ih.findInSheets(name, sheets, x, y, group);
 }
 
 int painthelper::getAllPiecesCount(const PiecesTable& pieces) {
@@ -100,8 +98,8 @@ std::shared_ptr<eng::Rect> painthelper::createMask(const PieceRecord& piece,
                                                    eng::DisplayObject::TouchListener handler) {
     auto mask = GB.engine->newRect(float(piece.x), float(piece.y), float(piece.w), float(piece.h));
     mask->setFillColor(1, 1, 1);
-    std::string file = paintadapt::resourcePath("res/mask/" + mask_prefix + piece.path + ".png");
-    auto m = file.empty() ? nullptr : GB.engine->newMask(file);
+    auto m =
+        GB.engine->newMask(imghelper::fileIn("", "res/mask/" + mask_prefix + piece.path + ".png"));
     if (m)
         mask->setMask(m);
     else
@@ -170,12 +168,13 @@ painthelper::Pot painthelper::makeUnselectedPot(const std::string& key) {
                    front_group.get());
     if (pot.img) {
         std::weak_ptr<painthelper> weak = self_;
-        pot.button = paintadapt::newButtonFromElement(
-            pot.img,
-            [weak, key](eng::TouchEvent*) {
-                if (auto s = weak.lock()) s->selectPot(key);
-            },
-            1.0f);
+        ButtonParams bp;
+        bp.btn = pot.img;
+        bp.onRelease = [weak, key](const eng::TouchEvent*) {
+            if (auto s = weak.lock()) s->selectPot(key);
+        };
+        bp.clickScale = 1;
+        pot.button = GB.ih.newButtonFromElement(bp);
     }
     return pot;
 }

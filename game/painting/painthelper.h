@@ -13,7 +13,8 @@
 #include "engine/display/Rect.h"
 #include "engine/input/TouchEvent.h"
 #include "game/frame.h"
-#include "game/painting/paintadapters.h"
+#include "game/framework/animationhelper.h"
+#include "game/framework/imghelper.h"
 #include "game/painting/paintparams.h"
 #include "game/painting/pieces.h"
 
@@ -29,7 +30,7 @@ class painthelper {
     // A paint pot as shown: its image and what the pot is now.
     struct Pot {
         std::shared_ptr<eng::Image> img;
-        std::shared_ptr<paintadapt::Button> button;  // none for the selected form
+        std::shared_ptr<Button> button;  // none for the selected form
         bool on = false;
         std::string color_key;
         int scaleCoef = 0;  // drops the pot still lacks (bubble stage)
@@ -87,7 +88,7 @@ class painthelper {
     void onEnterFrame(const FrameEvent& event);
 
     // Instance fields.
-    paintadapt::SheetLookup sheets;
+    SheetList sheets;
     std::string mask_prefix;
     FrameFn onEnterFrameCallback;
     FrameFn congrat_onEnterFrameCallback;
@@ -113,7 +114,7 @@ class painthelper {
     double water_one_level_value = 0;
     Fill water, water_top;
     std::vector<std::string> minimized_colors;
-    std::shared_ptr<paintadapt::StepAnimation> congrat_animation, tutor_animation;
+    std::shared_ptr<animationhelper> congrat_animation, tutor_animation;
 
     int game_type = 1;
     // The bubble stage's drag list and frame function.
@@ -125,7 +126,7 @@ class painthelper {
     std::shared_ptr<eng::Group> congrat_group;
     std::function<void()> saved_onKeyBack;
 
-    // Stands in for the registry's particle-system field until the framework holds it.
+    // The particle system (the registry's), taken at init.
     eng::ParticleSystem* particles = nullptr;
 
   private:

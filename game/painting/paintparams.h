@@ -6,7 +6,7 @@
 
 #include "engine/display/DisplayObject.h"
 #include "engine/display/Group.h"
-#include "game/painting/paintadapters.h"
+#include "game/framework/imghelper.h"
 #include "game/painting/pieces.h"
 
 // What a level scene hands to painthelper::init. Required fields are checked in this order.
@@ -19,7 +19,7 @@ struct PaintParams {
     std::function<void(int stars)> onNextLevel;
     std::function<void(int stars)> onRepeatLevel;
     std::optional<std::string> mask_prefix;  // "res_color_l01_"
-    paintadapt::SheetLookup sheets;
+    std::optional<SheetList> sheets;
 
     // Filled in by init when absent.
     std::optional<int> game_type;            // 1 colouring, 2 wolf

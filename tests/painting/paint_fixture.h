@@ -104,7 +104,7 @@ struct PaintFixture : ::testing::Test {
         GB.GD.load("en");
         GB.rng->seed(7);
         ps = std::make_unique<eng::ParticleSystem>(en.clock());
-        GB.painthelper.particles = ps.get();
+        GB.particles = ps.get();
         en.addFrameListener([](const eng::FrameEvent& e) { enterframe_dispatch({e.time}); });
 
         scene = en.newGroup();
@@ -123,7 +123,6 @@ struct PaintFixture : ::testing::Test {
 
     void TearDown() override {
         inst.reset();
-        GB.painthelper.particles = nullptr;
         GB.reset();
         ps.reset();
         h.reset();
@@ -131,24 +130,19 @@ struct PaintFixture : ::testing::Test {
         if (!root.empty()) fs::remove_all(root);
     }
 
-    paintadapt::SheetLookup sheets(const PiecesTable& table) {
-        auto lists = std::vector<nlohmann::json>{readJson(root / "res" / "paint" / "paint.json"),
-                                                 readJson(root / "res" / "common.json")};
-        auto base = paintadapt::imageListSheets(lists);
-        std::map<std::string, PieceRecord> byPath;
+    // The picture's sheet list: its covers first (cut from the water frame), then the
+    // painting engine's and the common image lists.
+    SheetList sheets(const PiecesTable& table) {
+        auto covers = std::make_shared<Descriptor>();
+        covers->name = "res.test.l01.covers";
+        covers->images.emplace();
         for (const auto& [k, list] : table)
-            for (const auto& p : list) byPath[p.path] = p;
-        return [base, byPath](const std::string& name) -> std::shared_ptr<eng::Image> {
-            auto it = byPath.find(name);
-            if (it == byPath.end()) return base(name);
-            auto img = base("voda");
-            if (img) {
-                img->setWidth(float(it->second.w));
-                img->setHeight(float(it->second.h));
-                img->setFillColor(0.97f, 0.97f, 0.97f);
-            }
-            return img;
-        };
+            for (const auto& p : list)
+                (*covers->images)[p.path] = {"res/paint/tex_voda.png", float(p.w), float(p.h)};
+        SheetList list = GB.ih.collectSheets(
+            "res", {AtlasEntry{"res.paint.paint", std::nullopt}, AtlasEntry{"res.common", std::nullopt}});
+        list.insert(list.begin(), SheetEntry{covers, nullptr, nullptr});
+        return list;
     }
 
     PaintParams params(const PiecesTable& table) {
@@ -160,6 +154,14 @@ struct PaintFixture : ::testing::Test {
         PaintParams pp;
         pp.pieces = table;
         pp.group = front;
+        // The back picture: each piece in its group's colour, under the covers.
+        for (const auto& [k, list] : table)
+            for (const auto& p : list) {
+                auto r = h->engine().newRect(float(p.x), float(p.y), float(p.w), float(p.h));
+                const auto& c = palette::colors[size_t(*palette::keyNumber(k) - 1)];
+                r->setFillColor(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f);
+                scene->insert(scene->indexOf(front.get()), r);
+            }
         auto pic = h->engine().newRect(100, 80, 480, 320);
         pic->setFillColor(0.3f, 0.6f, 0.9f);
         scene->insert(1, pic);

@@ -24,7 +24,8 @@ struct Stage : PaintFixture {
     std::shared_ptr<painthelper::Drop> release(const std::string& key, double cx, double cy) {
         auto d = std::make_shared<painthelper::Drop>();
         d->color = key;
-        d->img = inst->sheets("kras" + std::to_string(*palette::keyNumber(key)));
+        d->img =
+            GB.ih.findInSheets("kras" + std::to_string(*palette::keyNumber(key)), inst->sheets);
         inst->front_group->insert(d->img);
         d->img->xScale = d->img->yScale = 0.4f;
         d->img->x = float(cx - 0.2 * d->img->width());
