@@ -1,7 +1,6 @@
 #include "game/levels/levelscene.h"
 
 #include "engine/log/Log.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "game/config.h"
 #include "game/globals.h"
@@ -66,10 +65,8 @@ void levelscene::create(const eng::SceneEvent&) {
     p.onEndLevel = [d](int stars) { setLevelEnded(d.pack, d.level, stars); };
     p.onNextLevel = [d](int) { gotoSceneFaded(d.nextSceneName()); };
     p.onRepeatLevel = [d](int) { gotoSceneFaded("transitionscreen", {{"goto", d.sceneName()}}); };
-    p.sheets = [sheets](const std::string& name) { return GB.ih.findInSheets(name, sheets); };
+    p.sheets = sheets;
     p.mask_prefix = d.maskPrefix();
-    // The painting engine still reads its particle system from its own field.
-    if (!GB.painthelper.particles) GB.painthelper.particles = GB.particles;
     paint_helper = GB.painthelper.init(p);
 
     screenFadeOut();
