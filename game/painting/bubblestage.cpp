@@ -134,15 +134,27 @@ void painthelper::carryDrop(eng::Particle& p) {
         if (!drop->img) return;
         drop->img->xScale = drop->img->yScale = kDropScale;
         // Out of sight above the visible area for its first frame.
-        const float top = GB.engine ? GB.engine->yOffset() : 0;
+        const float top = float(getYOffset());
         drop->img->x = -kHalfDrop * drop->img->width();
         drop->img->y = -kHalfDrop * drop->img->height() - 50 + top;
         p.data = drop;
+        riding_drops.emplace_back(drop, drop->img);
         return;
     }
     if (drop->img) {
         drop->img->x = p.x - kHalfDrop * drop->img->width();
         drop->img->y = p.y - kHalfDrop * drop->img->height();
+    }
+}
+
+void painthelper::dropOrphans() {
+    for (auto it = riding_drops.begin(); it != riding_drops.end();) {
+        if (it->first.expired()) {
+            if (auto img = it->second.lock()) img->removeSelf();
+            it = riding_drops.erase(it);
+        } else {
+            ++it;
+        }
     }
 }
 
@@ -152,6 +164,9 @@ bool painthelper::onBubbleTouch(eng::Particle& bubble, eng::TouchEvent& e) {
     std::shared_ptr<Drop> drop = held ? *held : nullptr;
     bubble.data.reset();
     bubble.retire();
+    riding_drops.erase(std::remove_if(riding_drops.begin(), riding_drops.end(),
+                                      [&](const auto& r) { return r.first.lock() == drop; }),
+                       riding_drops.end());
 
     if (!sound_drop.empty() && GB.mixer) {
         const int i = GB.rng->between(1, int(sound_drop.size()));

@@ -225,6 +225,7 @@ void painthelper::onEnterFrame(const FrameEvent&) {
                 p->retire();
             }
         }
+        if (left_pieces_count == 0) dropOrphans();
     }
     stepFill(water);
     stepFill(water_top);
@@ -257,4 +258,5 @@ void painthelper::cleanUp() {
         }
         particles->clear();
     }
+    riding_drops.clear();
 }

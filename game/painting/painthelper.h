@@ -119,6 +119,9 @@ class painthelper {
     int game_type = 1;
     // The bubble stage's drag list and frame function.
     std::vector<std::shared_ptr<Drop>> drag_list;
+    // Drops on their bubbles: a drop whose bubble the particle system ends by itself
+    // (its life runs out) goes with it.
+    std::vector<std::pair<std::weak_ptr<Drop>, std::weak_ptr<eng::Image>>> riding_drops;
     // Drops off their bubbles and not yet landed or fallen away.
     std::vector<std::shared_ptr<Drop>> dropsInHand;
     FrameFn drag_onEnterFrameCallback;
@@ -141,6 +144,7 @@ class painthelper {
     void hideStar(std::shared_ptr<eng::Image>& field);
     static void stepFill(Fill& f);
     void carryDrop(eng::Particle& p);
+    void dropOrphans();
     void dragFrame();
     void dropTest(const std::shared_ptr<Drop>& drop);
     void forgetDrop(const std::shared_ptr<Drop>& drop);

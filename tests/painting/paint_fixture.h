@@ -65,8 +65,8 @@ inline PiecesTable gridPieces(const std::vector<std::pair<std::string, int>>& gr
     int i = 0;
     for (const auto& [key, count] : groups)
         for (int j = 1; j <= count; ++j, ++i)
-            t[key].push_back({key + "-" + std::to_string(j), 60, 60, 100 + (i % 5) * 95,
-                              90 + (i / 5) * 95});
+            t[key].push_back(
+                {key + "-" + std::to_string(j), 60, 60, 100 + (i % 5) * 95, 90 + (i / 5) * 95});
     return t;
 }
 
@@ -82,8 +82,8 @@ struct PaintFixture : ::testing::Test {
         const fs::path real = fs::path(ZOLVY_TEST_RES) / "res";
         if (!fs::exists(real / "paint" / "paint.json")) GTEST_SKIP() << "no art built";
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root = fs::temp_directory_path() / ("zolvy-paint-" + std::to_string(long(getpid())) +
-                                            "-" + info->test_suite_name() + "-" + info->name());
+        root = fs::temp_directory_path() / ("zolvy-paint-" + std::to_string(long(getpid())) + "-" +
+                                            info->test_suite_name() + "-" + info->name());
         fs::remove_all(root);
         fs::create_directories(root / "res" / "mask");
         fs::create_directories(root / "data");
@@ -139,8 +139,8 @@ struct PaintFixture : ::testing::Test {
         for (const auto& [k, list] : table)
             for (const auto& p : list)
                 (*covers->images)[p.path] = {"res/paint/tex_voda.png", float(p.w), float(p.h)};
-        SheetList list = GB.ih.collectSheets(
-            "res", {AtlasEntry{"res.paint.paint", std::nullopt}, AtlasEntry{"res.common", std::nullopt}});
+        SheetList list = GB.ih.collectSheets("res", {AtlasEntry{"res.paint.paint", std::nullopt},
+                                                     AtlasEntry{"res.common", std::nullopt}});
         list.insert(list.begin(), SheetEntry{covers, nullptr, nullptr});
         return list;
     }
@@ -149,8 +149,8 @@ struct PaintFixture : ::testing::Test {
         for (const auto& [k, list] : table)
             for (const auto& p : list)
                 if (!fs::exists(root / "res" / "mask" / (std::string(kPrefix) + p.path + ".png")))
-                    writeEllipseMask(root / "res" / "mask" / (std::string(kPrefix) + p.path + ".png"),
-                                     p.w, p.h);
+                    writeEllipseMask(
+                        root / "res" / "mask" / (std::string(kPrefix) + p.path + ".png"), p.w, p.h);
         PaintParams pp;
         pp.pieces = table;
         pp.group = front;
@@ -187,9 +187,7 @@ struct PaintFixture : ::testing::Test {
     static std::pair<float, float> centre(const PieceRecord& p) {
         return {p.x + p.w / 2.0f, p.y + p.h / 2.0f};
     }
-    static std::pair<float, float> corner(const PieceRecord& p) {
-        return {p.x + 3.0f, p.y + 3.0f};
-    }
+    static std::pair<float, float> corner(const PieceRecord& p) { return {p.x + 3.0f, p.y + 3.0f}; }
     // Where a pot's unselected button stands (its centre).
     static std::pair<float, float> potCentre(int n) {
         const auto& s = palette::pots[size_t(n - 1)];

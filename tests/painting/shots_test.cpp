@@ -59,7 +59,7 @@ TEST_F(Shots, PaintingBubbleStageAndBoard) {
     h->wait(1000);
     choosePot(6);
     for (const auto& p : inst->pieces.at("c6")) tapPiece(p);
-    h->wait(2600);
+    h->wait(3400);  // the first bubbles are down, the hint carries for the second time
     EXPECT_GT(liveOf("BubbleEmitter"), 0);
     shot("2-bubbles");
 

@@ -145,6 +145,43 @@ TEST_F(Stage, PoppedBubbleGivesItsDropToTheFingerAndTheDropFollowsOneFrameLate) 
     EXPECT_TRUE(inst->drag_list.empty());
 }
 
+TEST_F(Stage, DropGoesWithABubbleTheParticleSystemEnds) {
+    start(gridPieces({{"c3", 1}}));
+    paintAll();
+    std::shared_ptr<eng::Image> img;
+    for (int f = 0; f < 60 && !img; ++f) {
+        h->frames(1);
+        for (std::size_t i = 0; i < ps->maxParticles() && !img; ++i) {
+            auto* p = ps->particleAt(i);
+            if (p && p->emitter() == "BubbleEmitter" && p->data.has_value()) {
+                img = std::any_cast<std::shared_ptr<painthelper::Drop>>(p->data)->img;
+                p->retire();  // as when its life runs out
+            }
+        }
+    }
+    ASSERT_TRUE(img);
+    EXPECT_NE(img->parent(), nullptr);
+    h->frames(1);
+    EXPECT_EQ(img->parent(), nullptr);
+}
+
+TEST_F(Stage, HintCarriesHandAndBubbleTowardsTheUpperPots) {
+    start(gridPieces({{"c1", 1}}));
+    paintAll();
+    // The hint's two images are the last ones made in the stage.
+    const int n = inst->front_group->numChildren();
+    auto hand = inst->front_group->child(n - 1);
+    auto bubble = inst->front_group->child(n - 2);
+    EXPECT_FLOAT_EQ(hand->x, 554);
+    EXPECT_EQ(hand->alpha, 0);
+    h->wait(500 + 300 + 500);  // reset, fade in, half the carry
+    EXPECT_EQ(hand->alpha, 1);
+    EXPECT_GT(hand->x, 554);
+    EXPECT_LT(hand->x, 690);
+    EXPECT_NEAR(bubble->x - hand->x, 500 - 554, 1e-3);
+    EXPECT_NEAR(bubble->y - hand->y, 85 - 139, 1e-3);
+}
+
 TEST_F(Stage, HintSavesOnlyWhenItRunsToItsEnd) {
     start(gridPieces({{"c1", 1}}));
     ASSERT_EQ(GB.GD.settings.value("show_tutorial", true), true);
