@@ -8,7 +8,7 @@
 #include "engine/io/Folder.h"
 #include "game/framework/transitionscreen.h"
 #include "game/globals.h"
-#include "game/menus/mainscreen.h"
+#include "game/menus/menuscenes.h"
 
 Services::Services(eng::Engine& engine, eng::Files f, eng::Platform p)
     : files(std::move(f)),
@@ -40,7 +40,7 @@ BuildSettings loadBuildSettings(const eng::Folder& resources,
 
 namespace {
 void registerScenes(eng::SceneManager& sm) {
-    sm.registerScene(mainscreen::kName, [] { return std::make_unique<mainscreen>(); });
+    registerMenuScenes(sm);
     sm.registerScene(transitionscreen::kName, [] { return std::make_unique<transitionscreen>(); });
 }
 

@@ -1,0 +1,193 @@
+#include <cmath>
+
+#include "game/menus/levelsscreen.h"
+#include "game/painting/levelgrid.h"
+#include "menus_fixture.h"
+
+namespace menustest {
+namespace {
+
+class LevelGrid : public MenusFixture {
+  protected:
+    void stars(const std::string& pack, nlohmann::json levels) {
+        GB.GD.settings["completed_levels"][pack] = std::move(levels);
+    }
+    levelsscreen* screen() { return dynamic_cast<levelsscreen*>(scene()); }
+    eng::Group& content() { return screen()->scrollView->content(); }
+    eng::Group& topLayer() { return static_cast<eng::Group&>(*scene()->view->children().at(2)); }
+    bool locked(int level) {
+        auto s = levelgrid::slotOf(level);
+        return !at(content(), s.x + 3, s.y + 1).empty();
+    }
+    // The centre of a tile on screen once the grid rests at its top end.
+    eng::Point tileCentre(int level) {
+        auto s = levelgrid::slotOf(level);
+        return {s.x + 64.5f, s.y + 64.5f + screen()->scrollView->scrollY()};
+    }
+    void tap(int level) {
+        auto p = tileCentre(level);
+        harness->tap(p.x, p.y);
+    }
+};
+
+TEST_F(LevelGrid, OnlyTheFirstLevelIsOpenWithoutStarsAndTheTotalReadsZeroZero) {
+    visit("levelsscreen_color");
+    EXPECT_FALSE(locked(1));
+    for (int i = 2; i <= 12; ++i) EXPECT_TRUE(locked(i)) << i;
+    // The total is "00": two num_0 frames (16 wide) around x 736, left-middle anchored.
+    auto left = at(topLayer(), 719, 59), right = at(topLayer(), 737, 59);
+    ASSERT_EQ(left.size(), 1u);
+    ASSERT_EQ(right.size(), 1u);
+    EXPECT_FLOAT_EQ(left[0]->width(), 16);
+    EXPECT_FLOAT_EQ(right[0]->width(), 16);
+    // The lock of level 7 shows its threshold 10 at scale 0.55.
+    EXPECT_EQ(at(content(), 468.9f, 225).size(), 1u);
+    EXPECT_EQ(at(content(), 474.3f, 225).size(), 1u);
+}
+
+TEST_F(LevelGrid, AThresholdEqualToTheTotalOpensTheLevelInEveryPack) {
+    for (const char* pack : {"color", "right", "simple", "symmetry"}) {
+        SCOPED_TRACE(pack);
+        stars(pack, {{"l01", 3}, {"l02", 2}});
+        visit(std::string("levelsscreen_") + pack);
+        for (int i = 1; i <= 5; ++i) EXPECT_FALSE(locked(i)) << i;
+        EXPECT_TRUE(locked(6));
+        const int levels =
+            std::string(pack) == "simple" || std::string(pack) == "symmetry" ? 16 : 12;
+        EXPECT_TRUE(locked(levels));
+        EXPECT_EQ(screen()->scrollView->content().numChildren() > 0, true);
+        visit("packsscreen");
+    }
+}
+
+TEST_F(LevelGrid, StarRowsFollowTheBestCountAndStandBesideTheLock) {
+    // l09 holds a star but stays locked at a total of 3 (its threshold is 14).
+    stars("color", {{"l01", 0}, {"l02", 2}, {"l03", "two"}, {"l09", 1}});
+    visit("levelsscreen_color");
+    struct Case {
+        int level, gold;
+    };
+    for (Case c : {Case{1, 0}, Case{2, 2}, Case{3, 0}, Case{4, 0}, Case{9, 1}}) {
+        SCOPED_TRACE(c.level);
+        auto s = levelgrid::slotOf(c.level);
+        EXPECT_EQ(at(content(), s.x + 17, s.y + 87).size(), c.gold > 0 ? 1u : 0u);
+        for (int k = 1; k <= 3; ++k)
+            EXPECT_EQ(at(content(), s.x + 32 * k - 18, s.y + 86).size(), k <= c.gold ? 1u : 0u);
+    }
+    EXPECT_TRUE(locked(9));
+}
+
+TEST_F(LevelGrid, DrawNumberPlacesTwoDigitsAroundTheCentre) {
+    auto sheets = GB.ih.collectSheets("res.levelsscreen", {"nums_atlas"});
+    struct Case {
+        std::optional<double> number;
+        float scale, centre, top, gap;
+        float x0, x1, y;
+        float w0, w1;
+    };
+    const Case cases[] = {
+        // The pack total 7: "07"
+        {7, 1, 736, 49, 2, 720.5f, 738.5f, 59, 16, 13},
+        // The threshold 10 on slot 7: its tops at 220, centred half a digit down
+        {10, 0.55f, 476, 220, 1, 468.9f, 474.3f, 225, 8, 16},
+        // Nothing to draw is drawn as "00"
+        {std::nullopt, 1, 736, 49, 2, 719, 737, 59, 16, 16},
+    };
+    for (const Case& c : cases) {
+        auto g = engine().newGroup();
+        levelgrid::drawNumber(sheets, c.number, *g, c.scale, c.centre, c.top, c.gap);
+        ASSERT_EQ(g->numChildren(), 2);
+        const auto& d = g->children();
+        EXPECT_NEAR(d[0]->x, c.x0, 1e-3);
+        EXPECT_NEAR(d[1]->x, c.x1, 1e-3);
+        EXPECT_FLOAT_EQ(d[0]->y, c.y);
+        EXPECT_FLOAT_EQ(d[1]->y, c.y);
+        EXPECT_FLOAT_EQ(d[0]->width(), c.w0);
+        EXPECT_FLOAT_EQ(d[1]->width(), c.w1);
+        EXPECT_FLOAT_EQ(d[0]->xScale, c.scale);
+        EXPECT_FLOAT_EQ(d[0]->anchorY, 0.5f);
+    }
+}
+
+TEST_F(LevelGrid, ScrollInShowsTheBottomFirstThenGlidesToTheTop) {
+    engine().scenes().gotoScene("levelsscreen_simple");
+    harness->frames(2);
+    auto* view = screen()->scrollView.get();
+    EXPECT_FLOAT_EQ(view->alpha, 1);
+    EXPECT_LT(view->scrollY(), view->topEnd());
+    harness->wait(1100);
+    EXPECT_FLOAT_EQ(view->scrollY(), 18);
+    // Four rows: the content reaches below the screen.
+    EXPECT_LT(view->bottomEnd(), 0);
+}
+
+TEST_F(LevelGrid, ADragOfFiveUnitsKeepsThePressAndSixScrolls) {
+    registerPicture("color.l01");
+    visit("levelsscreen_color");
+    auto p = tileCentre(1);
+    auto tile = at(content(), levelgrid::slotOf(1).x + 64.5f, levelgrid::slotOf(1).y + 64.5f);
+    ASSERT_EQ(tile.size(), 1u);
+    harness->touch("began", p.x, p.y);
+    harness->touch("moved", p.x, p.y + 5);
+    EXPECT_FLOAT_EQ(tile[0]->xScale, 0.8f);
+    EXPECT_FALSE(screen()->scrollView->dragging());
+    harness->touch("moved", p.x, p.y + 6);
+    EXPECT_FLOAT_EQ(tile[0]->xScale, 1);
+    EXPECT_TRUE(screen()->scrollView->dragging());
+    harness->touch("ended", p.x, p.y + 6);
+    harness->wait(1000);
+    EXPECT_EQ(current(), "levelsscreen_color");
+    // A press that stays within 5 units opens the picture.
+    harness->touch("began", p.x, p.y);
+    harness->touch("moved", p.x + 5, p.y - 5);
+    harness->touch("ended", p.x + 5, p.y - 5);
+    harness->wait(900);
+    EXPECT_EQ(current(), "color.l01");
+}
+
+TEST_F(LevelGrid, TheTileTappedLastDuringTheFadeWins) {
+    registerPicture("color.l01");
+    registerPicture("color.l02");
+    stars("color", {{"l01", 1}});
+    visit("levelsscreen_color");
+    tap(1);
+    harness->wait(300);
+    tap(2);
+    harness->wait(600);
+    EXPECT_EQ(current(), "levelsscreen_color");
+    harness->wait(300);
+    EXPECT_EQ(current(), "color.l02");
+    // The back key leads to the pack's grid, and from there to the packs.
+    back();
+    harness->wait(900);
+    EXPECT_EQ(current(), "levelsscreen_color");
+    EXPECT_EQ(GB.prevscreen, "packsscreen");
+}
+
+TEST_F(LevelGrid, ReleasesThatOpenNothing) {
+    registerPicture("color.l06");
+    // A locked tile, and an open tile of a pack whose pictures are not built.
+    visit("levelsscreen_color");
+    tap(6);
+    harness->wait(1000);
+    EXPECT_EQ(current(), "levelsscreen_color");
+    EXPECT_FLOAT_EQ(GB.fade_rect->alpha, 0);
+    visit("levelsscreen_right");
+    tap(1);
+    harness->wait(1000);
+    EXPECT_EQ(current(), "levelsscreen_right");
+}
+
+TEST_F(LevelGrid, TheBackButtonLeadsToThePacksAndTheHideLetsTheGridGo) {
+    visit("levelsscreen_symmetry");
+    std::weak_ptr<eng::ScrollView> grid = screen()->scrollView;
+    auto* s = screen();
+    harness->tap(getXOffset() + 20 + 38, getYOffset() + 20 + 38);
+    harness->wait(900);
+    EXPECT_EQ(current(), "packsscreen");
+    EXPECT_FALSE(s->scrollView);
+    EXPECT_TRUE(grid.expired());
+}
+
+}  // namespace
+}  // namespace menustest
