@@ -24,23 +24,21 @@
 #include "game/color/colorlevels.h"
 #include "game/globals.h"
 #include "game/levels/levelscene.h"
+#include "game/menus/levelsscreen.h"
 #include "game/startup.h"
 
 namespace levelstest {
 
 namespace fs = std::filesystem;
 
-// Stands in for the pack's level-select screen: notes what it was opened with.
-class LevelsStandIn : public eng::Scene {
+// The colour pack's level-select screen, noting what it was opened with.
+class WatchedLevelsScreen : public levelsscreen {
   public:
     static inline std::vector<nlohmann::json> opened;
+    WatchedLevelsScreen() : levelsscreen(levelsPackColor()) {}
     void create(const eng::SceneEvent& e) override {
         opened.push_back(e.params);
-        GB.prevscreen = "packsscreen";
-        screenFadeOut();
-    }
-    void hide(const eng::SceneEvent& e) override {
-        if (e.phase == "will") clean_scene();
+        levelsscreen::create(e);
     }
 };
 
@@ -82,11 +80,10 @@ class LevelsGame : public ::testing::Test {
         GB.GD.settings["show_tutorial"] = false;
 
         auto& sm = harness->engine().scenes();
-        if (!sm.hasScene("color.l01")) colorlevels::registerScenes(sm);
-        if (!sm.hasScene("levelsscreen_color"))
-            sm.registerScene("levelsscreen_color",
-                             [] { return std::make_unique<LevelsStandIn>(); });
-        LevelsStandIn::opened.clear();
+        ASSERT_TRUE(sm.hasScene("color.l01"));
+        sm.registerScene("levelsscreen_color",
+                         [] { return std::make_unique<WatchedLevelsScreen>(); });
+        WatchedLevelsScreen::opened.clear();
         harness->wait(1000);
     }
     void TearDown() override {

@@ -71,8 +71,8 @@ TEST_F(LevelsGame, BackButtonSendsTheExitEventAndTheBackKeyDoesNot) {
             harness->keyBack();
         harness->wait(900);
         EXPECT_EQ(current(), "levelsscreen_color") << c.button;
-        ASSERT_FALSE(LevelsStandIn::opened.empty());
-        const auto& got = LevelsStandIn::opened.back();
+        ASSERT_FALSE(WatchedLevelsScreen::opened.empty());
+        const auto& got = WatchedLevelsScreen::opened.back();
         EXPECT_EQ(got.is_null() ? nlohmann::json::object() : got, c.params) << c.button;
         auto ev = receivedEvents(size_t(entries + c.exits));
         EXPECT_EQ(count(ev, "color_l03"), entries);
