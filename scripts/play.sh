@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)"
-exec ./build/release/game/zolvy-paint --res build/res "$@"
+exec ./build/release/game/zolvy-paint "$@"

@@ -23,9 +23,10 @@ std::uint32_t packColor(const Color& c) {
 }  // namespace
 
 RenderContext::RenderContext(SDL_Renderer* renderer) : r_(renderer) {
-    // "Screen": dst = src * srcAlpha + dst * (1 - src). Only the GL-family renderers take it.
+    // "Screen": dst = src + dst * (1 - src), on premultiplied colour, so clear texels leave
+    // the background alone. Only the GL-family renderers take it.
     SDL_BlendMode screen = SDL_ComposeCustomBlendMode(
-        SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR, SDL_BLENDOPERATION_ADD,
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR, SDL_BLENDOPERATION_ADD,
         SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
     screenMode_ = int(screen);
     if (r_) {
@@ -102,8 +103,9 @@ void RenderContext::flush() {
 
 void RenderContext::drawQuad(const Texture& tex, const FrameRect& src, const Point corners[4],
                              Color color, BlendMode mode) {
-    if (color.a <= 0 && mode != BlendMode::Screen) return;
-    setBatch(&tex, mode);
+    if (color.a <= 0) return;
+    const Texture& drawn = (mode == BlendMode::Screen && screenOk_) ? premultipliedOf(tex) : tex;
+    setBatch(&drawn, mode);
     float u0 = float(src.x) / float(tex.width()), v0 = float(src.y) / float(tex.height());
     float u1 = float(src.x + src.width) / float(tex.width());
     float v1 = float(src.y + src.height) / float(tex.height());
@@ -136,6 +138,7 @@ void RenderContext::drawGeometry(const Texture* tex, const Vertex* vertices, int
     if (!vertices || numVertices <= 0) return;
     if (!tex) tex = white_.get();
     if (!tex) return;
+    if (mode == BlendMode::Screen && screenOk_) tex = &premultipliedOf(*tex);
     setBatch(tex, mode);
     int base = int(xy_.size() / 2);
     for (int i = 0; i < numVertices; ++i) {
@@ -328,6 +331,23 @@ const Texture* RenderContext::silhouetteOf(const Texture& tex) {
         }
     }
     return mut.silhouette.get();
+}
+
+const Texture& RenderContext::premultipliedOf(const Texture& tex) {
+    auto& mut = const_cast<Texture&>(tex);
+    if (!mut.premultipliedTried) {
+        mut.premultipliedTried = true;
+        std::vector<std::uint8_t> px = tex.pixels();
+        if (!px.empty()) {
+            for (std::size_t i = 0; i + 3 < px.size(); i += 4) {
+                unsigned a = px[i + 3];
+                for (int k = 0; k < 3; ++k) px[i + k] = std::uint8_t((px[i + k] * a + 127) / 255);
+            }
+            mut.premultiplied = createTexture(tex.width(), tex.height(), px);
+            if (mut.premultiplied) mut.premultiplied->keepPixels({});
+        }
+    }
+    return mut.premultiplied ? *mut.premultiplied : tex;
 }
 
 }  // namespace eng

@@ -56,6 +56,8 @@ class RenderContext {
     // White where the texture is, with its alpha: the brightness pass adds through it.
     // Made on first use and kept with the texture; null when its pixels are unreadable.
     const Texture* silhouetteOf(const Texture& tex);
+    // The texture with its colour multiplied by its alpha (itself when its pixels are gone).
+    const Texture& premultipliedOf(const Texture& tex);
 
     // Content units to output pixels (the letterbox).
     const Affine& view() const { return view_; }

@@ -32,9 +32,12 @@ class Texture {
         pixelsTried_ = true;
     }
 
-    // Derived textures kept as long as this one (the brightness silhouette).
+    // Derived textures kept as long as this one: the brightness silhouette, and the
+    // premultiplied copy that "screen" blending needs.
     std::shared_ptr<Texture> silhouette;
     bool silhouetteTried = false;
+    std::shared_ptr<Texture> premultiplied;
+    bool premultipliedTried = false;
 
   private:
     SDL_Texture* tex_;

@@ -117,6 +117,20 @@ TEST_P(RenderTest, BlendModes) {
         EXPECT_TRUE(near(s, {0.75f, 0.6f, 0.5f}));  // 1 - (1-a)(1-b)
     else
         EXPECT_TRUE(near(s, {1.0f, 0.7f, 0.5f}));  // the additive fallback
+
+    // A screened picture leaves the background alone where it is clear, even though its
+    // clear texels are white, and screens by its opacity where it is not.
+    auto img = h->engine().newImage((dir / "half.png").string(), 200, 200);
+    ASSERT_TRUE(img);
+    img->x = 400;
+    img->y = 200;
+    img->alpha = 0.5f;
+    img->blendMode = BlendMode::Screen;
+    layer().insert(img);
+    EXPECT_TRUE(near(px(550, 300), {0.5f, 0.2f, 0}));
+    if (h->engine().renderContext().supportsScreenBlend()) {
+        EXPECT_TRUE(near(px(450, 300), {0.75f, 0.6f, 0.5f}));
+    }
 }
 
 TEST_P(RenderTest, MaskShapesRectsAndImages) {
