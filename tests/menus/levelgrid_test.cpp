@@ -55,7 +55,12 @@ TEST_F(LevelGrid, AThresholdEqualToTheTotalOpensTheLevelInEveryPack) {
         const int levels =
             std::string(pack) == "simple" || std::string(pack) == "symmetry" ? 16 : 12;
         EXPECT_TRUE(locked(levels));
-        EXPECT_EQ(screen()->scrollView->content().numChildren() > 0, true);
+        // Three rows or four; the right pack's tiles are one unit larger.
+        const float half = std::string(pack) == "right" ? 65 : 64.5f;
+        for (int i = 1; i <= 16; ++i) {
+            auto s = levelgrid::slotOf(i);
+            EXPECT_EQ(at(content(), s.x + half, s.y + half).size(), i <= levels ? 1u : 0u) << i;
+        }
         visit("packsscreen");
     }
 }
@@ -75,6 +80,17 @@ TEST_F(LevelGrid, StarRowsFollowTheBestCountAndStandBesideTheLock) {
             EXPECT_EQ(at(content(), s.x + 32 * k - 18, s.y + 86).size(), k <= c.gold ? 1u : 0u);
     }
     EXPECT_TRUE(locked(9));
+}
+
+TEST_F(LevelGrid, ALevelWithoutThresholdStaysLockedAndShowsZeroZero) {
+    GB.GD.settings["level_required_stars"]["color"].erase("l04");
+    stars("color", {{"l01", 3}, {"l02", 3}, {"l03", 3}});
+    visit("levelsscreen_color");
+    EXPECT_FALSE(locked(5));
+    EXPECT_TRUE(locked(4));
+    // Slot 4 (558, 10): "00" at scale 0.55 around x 622, tops at 80.
+    EXPECT_EQ(at(content(), 612.7f, 85).size(), 1u);
+    EXPECT_EQ(at(content(), 622.5f, 85).size(), 1u);
 }
 
 TEST_F(LevelGrid, DrawNumberPlacesTwoDigitsAroundTheCentre) {
