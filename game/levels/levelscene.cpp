@@ -23,7 +23,9 @@ bool levelscene::need_next_button(const LevelData& d) {
 }
 
 void levelscene::create(const eng::SceneEvent&) {
-    const LevelData d = data_;
+    // The callbacks share one copy of the level data.
+    auto dp = std::make_shared<const LevelData>(data_);
+    const LevelData& d = *dp;
     GB.analytics.logEvent(d.entryEvent(), {{"content_type", ""}});
     GB.prevscreen = d.levelsScreen();
 
@@ -43,9 +45,9 @@ void levelscene::create(const eng::SceneEvent&) {
     if (auto btn = GB.ih.findInSheets("back_red_small", sheets, 6, 6, front.get())) {
         ButtonParams bp;
         bp.btn = btn;
-        bp.onRelease = [d](const eng::TouchEvent*) {
-            GB.analytics.logEvent(d.exitEvent(), {{"content_type", ""}});
-            gotoSceneFaded(d.levelsScreen());
+        bp.onRelease = [dp](const eng::TouchEvent*) {
+            GB.analytics.logEvent(dp->exitEvent(), {{"content_type", ""}});
+            gotoSceneFaded(dp->levelsScreen());
         };
         GB.ih.newButtonFromElement(bp);
     }
@@ -61,10 +63,12 @@ void levelscene::create(const eng::SceneEvent&) {
         screenFadeOut();
         return;
     }
-    p.need_next_button = [d] { return need_next_button(d); };
-    p.onEndLevel = [d](int stars) { setLevelEnded(d.pack, d.level, stars); };
-    p.onNextLevel = [d](int) { gotoSceneFaded(d.nextSceneName()); };
-    p.onRepeatLevel = [d](int) { gotoSceneFaded("transitionscreen", {{"goto", d.sceneName()}}); };
+    p.need_next_button = [dp] { return need_next_button(*dp); };
+    p.onEndLevel = [dp](int stars) { setLevelEnded(dp->pack, dp->level, stars); };
+    p.onNextLevel = [dp](int) { gotoSceneFaded(dp->nextSceneName()); };
+    p.onRepeatLevel = [dp](int) {
+        gotoSceneFaded("transitionscreen", {{"goto", dp->sceneName()}});
+    };
     p.sheets = sheets;
     p.mask_prefix = d.maskPrefix();
     paint_helper = GB.painthelper.init(p);

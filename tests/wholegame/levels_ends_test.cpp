@@ -49,3 +49,36 @@ TEST_F(LevelsGame, NoStarsOnTheFirstPictureOfAnEmptyPackOffersNoNext) {
 }
 
 }  // namespace
+
+namespace {
+
+// The generated art without the first picture's folder.
+class MissingPicture : public LevelsGame {
+  protected:
+    fs::path resources() override {
+        const fs::path res = data / "res";
+        fs::create_directories(res / "color");
+        for (const auto& e : fs::directory_iterator(resRoot))
+            if (e.path().filename() != "color")
+                fs::create_symlink(e.path(), res / e.path().filename());
+        for (const auto& e : fs::directory_iterator(resRoot / "color"))
+            if (e.path().filename() != "l01")
+                fs::create_symlink(e.path(), res / "color" / e.path().filename());
+        return res;
+    }
+};
+
+TEST_F(MissingPicture, SceneStillOpensAndTheBackButtonLeadsOut) {
+    gotoSceneFaded("color.l01");
+    harness->wait(1700);
+    ASSERT_EQ(current(), "color.l01");
+    EXPECT_FALSE(level()->paint_helper);
+    harness->tap(6 + 25, 6 + 25);
+    harness->wait(900);
+    EXPECT_EQ(current(), "levelsscreen_color");
+    // The next picture is whole.
+    open("color.l02");
+    EXPECT_EQ(paint().left_pieces_count, 29);
+}
+
+}  // namespace

@@ -67,7 +67,7 @@ class LevelsGame : public ::testing::Test {
         harness = std::make_unique<eng::Harness>();
         ASSERT_TRUE(harness->ok());
         services = std::make_unique<Services>(
-            harness->engine(), eng::Files(resRoot, data),
+            harness->engine(), eng::Files(resources(), data),
             eng::Platform([](const char*) -> const char* { return nullptr; }));
         StartupOptions o;
         o.seed = 11;
@@ -97,6 +97,8 @@ class LevelsGame : public ::testing::Test {
         fs::remove_all(data, ec);
     }
 
+    // The resource folder the game runs over.
+    virtual fs::path resources() { return resRoot; }
     // What settings.json holds before the run.
     virtual nlohmann::json storedSettings() { return nlohmann::json::object(); }
 
