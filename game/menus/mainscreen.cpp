@@ -320,8 +320,15 @@ void mainscreen::hide(const eng::SceneEvent& e) {
         balloonAnimation->stopAnimation();
         balloonAnimation.reset();
     }
+    // The view goes with the hide; nothing of it is kept for the next visit.
     eyesObject.reset();
     likeText_.reset();
     door1_.reset();
+    background_.reset();
+    scenery_.reset();
+    captionLayer.reset();
+    doorLayer_.reset();
+    balloon_.reset();
+    sheet_list.clear();
     clean_scene();
 }
