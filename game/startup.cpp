@@ -6,6 +6,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/io/Folder.h"
+#include "game/color/colorlevels.h"
 #include "game/framework/transitionscreen.h"
 #include "game/globals.h"
 #include "game/menus/menuscenes.h"
@@ -41,6 +42,7 @@ BuildSettings loadBuildSettings(const eng::Folder& resources,
 namespace {
 void registerScenes(eng::SceneManager& sm) {
     registerMenuScenes(sm);
+    colorlevels::registerScenes(sm);
     sm.registerScene(transitionscreen::kName, [] { return std::make_unique<transitionscreen>(); });
 }
 
