@@ -84,14 +84,12 @@ TEST_P(MenusRoad, ThroughTheDoorToAPictureAndBackHome) {
 
     harness->tap(118 + 64, 10 + 64 + 18);  // l01, open from the start
     harness->wait(900);
-    const bool picture = GB.scenes->hasScene("color.l01");
-    EXPECT_EQ(current(), picture ? "color.l01" : "levelsscreen_color");
-    if (picture) {
-        harness->wait(1000);
-        back();
-        harness->wait(900);
-        EXPECT_EQ(current(), "levelsscreen_color");
-    }
+    ASSERT_EQ(current(), "color.l01");
+    harness->wait(1000);
+    shot("color.l01");
+    back();
+    harness->wait(900);
+    EXPECT_EQ(current(), "levelsscreen_color");
     back();
     harness->wait(900);
     EXPECT_EQ(current(), "packsscreen");
