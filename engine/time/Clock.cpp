@@ -14,6 +14,8 @@ std::int64_t steadyNs() {
 
 RealClock::RealClock() : startNs_(steadyNs()) {}
 
-double RealClock::nowMs() const { return double(steadyNs() - startNs_) / 1e6; }
+double RealClock::nowMs() const {
+    return double(steadyNs() - startNs_) / 1e6;
+}
 
 }  // namespace eng

@@ -6,8 +6,8 @@
 #include <csignal>
 #include <fstream>
 
-#include "support/TempDir.h"
 #include "engine/io/Files.h"
+#include "support/TempDir.h"
 
 using eng::Files;
 using eng::Folder;

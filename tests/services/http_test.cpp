@@ -14,11 +14,11 @@
 #include <optional>
 #include <thread>
 
-#include "support/TempDir.h"
 #include "engine/io/Folder.h"
 #include "engine/net/Http.h"
 #include "engine/net/Json.h"
 #include "engine/net/Query.h"
+#include "support/TempDir.h"
 
 using eng::Folder;
 using eng::Http;

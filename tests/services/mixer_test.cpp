@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "support/TempDir.h"
 #include "engine/audio/Mixer.h"
+#include "support/TempDir.h"
 
 using eng::Mixer;
 using eng::SoundId;

@@ -11,9 +11,9 @@
 #include <thread>
 #include <vector>
 
-#include "support/TempDir.h"
 #include "engine/platform/Links.h"
 #include "engine/platform/Platform.h"
+#include "support/TempDir.h"
 
 using eng::Links;
 using eng::Platform;

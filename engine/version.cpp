@@ -1,3 +1,0 @@
-namespace eng {
-const char* version() { return ZOLVY_VERSION; }
-}  // namespace eng
