@@ -139,3 +139,26 @@ TEST_F(ColorLevel, L04SinglePieceOfGroupTwoFinishesItsGroupWithOneTouch) {
     EXPECT_EQ(pictureTouches, (std::vector<std::string>{"began", "ended"}));
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
+
+// Every picture of the pack can be finished by one tap on each piece with its own pot, and
+// a child who never misses earns the full flask.
+struct EveryColorPicture : ColorLevel, ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EveryColorPicture, EndsWithThreeStarsWhenEveryPieceIsTappedOnceWithItsPot) {
+    start(GetParam());
+    ASSERT_FALSE(HasFatalFailure());
+    const int n = inst->left_pieces_count;
+    for (const auto& [key, list] : inst->pieces) {
+        paintGroup(key);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    EXPECT_EQ(inst->left_pieces_count, 0);
+    EXPECT_NEAR(inst->water_level, n, 1e-9);
+    EXPECT_EQ(endStars, std::vector<int>{3});
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_TRUE(console.empty()) << console.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(ColorPack, EveryColorPicture,
+                         ::testing::Values("l01", "l02", "l03", "l04", "l05", "l06", "l07", "l08",
+                                           "l09", "l10", "l11", "l12"));
