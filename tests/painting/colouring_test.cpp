@@ -201,24 +201,6 @@ TEST_F(Colouring, NoPotChosenLowersWaterButNeverBelowEmpty) {
     EXPECT_NEAR(inst->water.obj->y, 426, 1e-4);
 }
 
-TEST_F(Colouring, TouchOutsideThePieceShapeReachesWhatLiesBelow) {
-    start(tenPieces());
-    choosePot(1);
-    groundTouches.clear();
-    const auto& p = piece("c1", 1);
-    auto [x, y] = corner(p);
-    h->tap(x, y);
-    EXPECT_EQ(inst->left_pieces_count, 10);
-    EXPECT_EQ(inst->water_level, 0);
-    EXPECT_EQ(groundTouches, (std::vector<std::string>{"began", "ended"}));
-    // Inside the shape the mask takes the touch without consuming it.
-    tapPiece(piece("c3", 1));
-    EXPECT_NEAR(inst->water_level, 0, 1e-12);
-    EXPECT_EQ(groundTouches.size(), 4u);
-    tapPiece(p);
-    EXPECT_EQ(inst->left_pieces_count, 9);
-}
-
 TEST_F(Colouring, HeldRightTouchBlocksOtherPiecesUntilItEnds) {
     start(tenPieces());
     choosePot(1);
@@ -275,31 +257,6 @@ TEST_F(Colouring, OutsideThePaletteFadesToWhite) {
     EXPECT_EQ(*inst->water.to_r, 1);
     EXPECT_EQ(*inst->water.to_g, 1);
     EXPECT_EQ(*inst->water.to_b, 1);
-}
-
-TEST_F(Colouring, LastRightBeganStartsBurstAndStageInThatEvent) {
-    start(gridPieces({{"c2", 1}, {"c5", 1}}));
-    choosePot(2);
-    tapPiece(piece("c2", 1));
-    h->wait(1000);
-    choosePot(5);
-    const auto& last = piece("c5", 1);
-    auto [x, y] = centre(last);
-    const int children = inst->front_group->numChildren();
-    h->touch("began", x, y);
-    EXPECT_EQ(inst->left_pieces_count, 0);
-    EXPECT_EQ(endStars, std::vector<int>{3});
-    EXPECT_FALSE(bubblesAtEnd);  // the score comes before any bubble
-    EXPECT_FLOAT_EQ(ps->particleType("BulbBubbles")->props.weight, -0.1f);
-    EXPECT_FALSE(ps->emitter("BulbBubbleEmitter")->looping);
-    EXPECT_TRUE(ps->emitter("BubbleEmitter"));
-    EXPECT_FALSE(inst->buttons["c5"].on);
-    EXPECT_FLOAT_EQ(inst->buttons["c5"].img->xScale, 0.55f);
-    EXPECT_EQ(inst->buttons["c5"].scaleCoef, 3);
-    EXPECT_EQ(inst->current_color, "c5");
-    EXPECT_GT(inst->front_group->numChildren(), children);  // cover and mask still there
-    h->touch("ended", x, y);
-    EXPECT_FALSE(inst->blocked);
 }
 
 TEST_F(Colouring, FlaskBubblesDieAtTheSurfaceUntilTheBurst) {

@@ -74,9 +74,6 @@ TEST_F(Overlay, DimmerFadesInAndSwallowsTouchesThatMissTheButtons) {
     EXPECT_TRUE(nextStars.empty());
     // "next" acts on release and hands over the score.
     h->wait(1000);
-    for (auto& c : board()->children())
-        printf("child w=%g x=%g y=%g a=%g listeners=%d\n", c->width(), c->x, c->y, c->alpha,
-               int(c->hasTouchListeners()));
     h->tap(480 + 29, 337 + 29);
     EXPECT_EQ(nextStars, std::vector<int>{0});  // this picture earned no flask stars
     EXPECT_EQ(inst->congrat_group, nullptr);

@@ -70,28 +70,14 @@ inline PiecesTable gridPieces(const std::vector<std::pair<std::string, int>>& gr
     return t;
 }
 
-// A picture on the headless engine: the real painting art, a resource folder whose masks
-// are ellipses of the fixture's pieces, and covers cut from the water frame.
-struct PaintFixture : ::testing::Test {
-    static constexpr const char* kPrefix = "res_test_l01_";
-
-    void SetUp() override {
+// The headless engine with the game's registry over a resource folder, and the scene group
+// a level would give the painting engine.
+struct HeadlessGame : ::testing::Test {
+    void boot(const fs::path& resources, const fs::path& documents) {
         eng::DisplayObject::setDefaultAnchor(0, 0);
         h = std::make_unique<eng::Harness>();
         ASSERT_TRUE(h->ok());
-        const fs::path real = fs::path(ZOLVY_TEST_RES) / "res";
-        if (!fs::exists(real / "paint" / "paint.json")) GTEST_SKIP() << "no art built";
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root = fs::temp_directory_path() / ("zolvy-paint-" + std::to_string(long(getpid())) + "-" +
-                                            info->test_suite_name() + "-" + info->name());
-        fs::remove_all(root);
-        fs::create_directories(root / "res" / "mask");
-        fs::create_directories(root / "data");
-        for (const char* sub : {"paint", "gfx_particles", "snd", "color"})
-            fs::create_directory_symlink(real / sub, root / "res" / sub);
-        for (const char* f : {"common.json", "rays.png", "tex_next.png", "tex_repeat.png"})
-            fs::create_symlink(real / f, root / "res" / f);
-        files = std::make_unique<eng::Files>(root / "res", root / "data");
+        files = std::make_unique<eng::Files>(resources, documents);
 
         GB.reset();
         eng::Engine& en = h->engine();
@@ -100,7 +86,7 @@ struct PaintFixture : ::testing::Test {
         GB.transitions = &en.transitions();
         GB.files = files.get();
         GB.documents = docs;
-        GB.console = [](const std::string&) {};
+        GB.console = [this](const std::string& line) { console.push_back(line); };
         GB.GD.load("en");
         GB.rng->seed(7);
         ps = std::make_unique<eng::ParticleSystem>(en.clock());
@@ -109,6 +95,87 @@ struct PaintFixture : ::testing::Test {
 
         scene = en.newGroup();
         en.sceneLayer().insert(scene);
+    }
+
+    void TearDown() override {
+        inst.reset();
+        GB.reset();
+        ps.reset();
+        h.reset();
+        eng::DisplayObject::setDefaultAnchor(0.5f, 0.5f);
+        if (!root.empty()) fs::remove_all(root);
+    }
+
+    // A fresh folder of the test's own under the temporary folder.
+    fs::path makeRoot() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        root = fs::temp_directory_path() / ("zolvy-paint-" + std::to_string(long(getpid())) + "-" +
+                                            info->test_suite_name() + "-" + info->name());
+        fs::remove_all(root);
+        fs::create_directories(root);
+        return root;
+    }
+
+    // Callbacks of the paint parameters that note what they are given.
+    void noteCallbacks(PaintParams& pp) {
+        pp.need_next_button = [this] { return nextOffered; };
+        pp.onEndLevel = [this](int s) {
+            endStars.push_back(s);
+            bubblesAtEnd = ps->emitter("BubbleEmitter") != nullptr;
+        };
+        pp.onNextLevel = [this](int s) { nextStars.push_back(s); };
+        pp.onRepeatLevel = [this](int s) { repeatStars.push_back(s); };
+    }
+
+    // Where a pot's unselected button stands (its centre).
+    static std::pair<float, float> potCentre(int n) {
+        const auto& s = palette::pots[size_t(n - 1)];
+        static const float w[] = {68, 72, 66, 70, 71, 68, 69, 69, 66, 67};
+        static const float hh[] = {67, 65, 71, 70, 66, 67, 68, 69, 65, 67};
+        return {s.unselected.x + w[n - 1] / 2, s.unselected.y + hh[n - 1] / 2};
+    }
+    void choosePot(int n) {
+        auto [x, y] = potCentre(n);
+        h->tap(x, y);
+    }
+    void choosePot(const std::string& key) { choosePot(*palette::keyNumber(key)); }
+    const PieceRecord& piece(const std::string& key, int j) {
+        return inst->pieces.at(key).at(size_t(j - 1));
+    }
+    double waterHeight() const { return inst->water_level * inst->water_one_level_value; }
+
+    std::unique_ptr<eng::Harness> h;
+    fs::path root;
+    std::unique_ptr<eng::Files> files;
+    std::shared_ptr<MemoryDocs> docs = std::make_shared<MemoryDocs>();
+    std::unique_ptr<eng::ParticleSystem> ps;
+    std::shared_ptr<eng::Group> scene;
+    std::vector<std::string> console;
+    std::shared_ptr<painthelper> inst;
+    bool nextOffered = true;
+    std::vector<int> endStars, nextStars, repeatStars;
+    bool bubblesAtEnd = false;
+};
+
+// A small picture: the real painting art, a resource folder whose masks are ellipses of
+// the fixture's pieces, and covers cut from the water frame.
+struct PaintFixture : HeadlessGame {
+    static constexpr const char* kPrefix = "res_test_l01_";
+
+    void SetUp() override {
+        const fs::path real = fs::path(ZOLVY_TEST_RES) / "res";
+        if (!fs::exists(real / "paint" / "paint.json")) GTEST_SKIP() << "no art built";
+        makeRoot();
+        fs::create_directories(root / "res" / "mask");
+        fs::create_directories(root / "data");
+        for (const char* sub : {"paint", "gfx_particles", "snd", "color"})
+            fs::create_directory_symlink(real / sub, root / "res" / sub);
+        for (const char* f : {"common.json", "rays.png", "tex_next.png", "tex_repeat.png"})
+            fs::create_symlink(real / f, root / "res" / f);
+        boot(root / "res", root / "data");
+        if (HasFatalFailure()) return;
+
+        eng::Engine& en = h->engine();
         // A ground under the picture that notes the touches that reach it.
         ground = en.newRect(0, 0, 800, 480);
         ground->setFillColor(0.9f, 0.95f, 1);
@@ -119,15 +186,6 @@ struct PaintFixture : ::testing::Test {
         scene->insert(ground);
         front = en.newGroup();
         scene->insert(front);
-    }
-
-    void TearDown() override {
-        inst.reset();
-        GB.reset();
-        ps.reset();
-        h.reset();
-        eng::DisplayObject::setDefaultAnchor(0.5f, 0.5f);
-        if (!root.empty()) fs::remove_all(root);
     }
 
     // The picture's sheet list: its covers first (cut from the water frame), then the
@@ -166,13 +224,7 @@ struct PaintFixture : ::testing::Test {
         pic->setFillColor(0.3f, 0.6f, 0.9f);
         scene->insert(1, pic);
         pp.level_image = pic;
-        pp.need_next_button = [this] { return nextOffered; };
-        pp.onEndLevel = [this](int s) {
-            endStars.push_back(s);
-            bubblesAtEnd = ps->emitter("BubbleEmitter") != nullptr;
-        };
-        pp.onNextLevel = [this](int s) { nextStars.push_back(s); };
-        pp.onRepeatLevel = [this](int s) { repeatStars.push_back(s); };
+        noteCallbacks(pp);
         pp.mask_prefix = kPrefix;
         pp.sheets = sheets(table);
         return pp;
@@ -183,43 +235,17 @@ struct PaintFixture : ::testing::Test {
         inst = GB.painthelper.init(pp);
     }
 
-    // Content centre of a piece, and a point inside its rectangle but outside its shape.
+    // Content centre of a piece: inside its ellipse.
     static std::pair<float, float> centre(const PieceRecord& p) {
         return {p.x + p.w / 2.0f, p.y + p.h / 2.0f};
-    }
-    static std::pair<float, float> corner(const PieceRecord& p) { return {p.x + 3.0f, p.y + 3.0f}; }
-    // Where a pot's unselected button stands (its centre).
-    static std::pair<float, float> potCentre(int n) {
-        const auto& s = palette::pots[size_t(n - 1)];
-        static const float w[] = {68, 72, 66, 70, 71, 68, 69, 69, 66, 67};
-        static const float hh[] = {67, 65, 71, 70, 66, 67, 68, 69, 65, 67};
-        return {s.unselected.x + w[n - 1] / 2, s.unselected.y + hh[n - 1] / 2};
-    }
-    void choosePot(int n) {
-        auto [x, y] = potCentre(n);
-        h->tap(x, y);
     }
     void tapPiece(const PieceRecord& p) {
         auto [x, y] = centre(p);
         h->tap(x, y);
     }
-    const PieceRecord& piece(const std::string& key, int j) {
-        return inst->pieces.at(key).at(size_t(j - 1));
-    }
-    double waterHeight() const { return inst->water_level * inst->water_one_level_value; }
-
-    std::unique_ptr<eng::Harness> h;
-    fs::path root;
-    std::unique_ptr<eng::Files> files;
-    std::shared_ptr<MemoryDocs> docs = std::make_shared<MemoryDocs>();
-    std::unique_ptr<eng::ParticleSystem> ps;
-    std::shared_ptr<eng::Group> scene, front;
+    std::shared_ptr<eng::Group> front;
     std::shared_ptr<eng::Rect> ground;
     std::vector<std::string> groundTouches;
-    std::shared_ptr<painthelper> inst;
-    bool nextOffered = true;
-    std::vector<int> endStars, nextStars, repeatStars;
-    bool bubblesAtEnd = false;
 };
 
 }  // namespace painttest
