@@ -81,6 +81,40 @@ TEST_F(Images, NewImgNeedsAPath) {
     }
 }
 
+TEST(Descriptors, MalformedDataIsRefusedWithoutThrowing) {
+    const char* frames = R"("frames": [{"x": 0, "y": 0, "width": 4, "height": 4}])";
+    const std::string cases[] = {
+        std::string(R"({"sheet": {)") + frames +
+            R"(, "sheetContentWidth": "994"}, "frameIndex": {"a": 1}})",
+        std::string(R"({"sheet": {)") + frames +
+            R"(, "sheetContentHeight": [1]}, "frameIndex": {"a": 1}})",
+        std::string(R"({"sheet": {)") + frames +
+            R"(, "sheetContentWidth": 1e300}, "frameIndex": {"a": 1}})",
+        R"({"sheet": {"frames": [{"x": 1e30, "y": 0, "width": 4, "height": 4}]},
+            "frameIndex": {"a": 1}})",
+        R"({"images": {"a": ["res/a.png", "77", 77]}})",
+        R"({"sheet": 5, "frameIndex": {"a": 1}})",
+    };
+    for (const auto& text : cases) {
+        std::string error;
+        std::shared_ptr<const Descriptor> d;
+        EXPECT_NO_THROW(d = Descriptor::parse("res.fix.bad", nlohmann::json::parse(text), error))
+            << text;
+        EXPECT_FALSE(d) << text;
+        EXPECT_FALSE(error.empty()) << text;
+    }
+    std::string error;
+    auto good = Descriptor::parse(
+        "res.fix.good",
+        nlohmann::json::parse(std::string(R"({"sheet": {)") + frames +
+                              R"(, "sheetContentWidth": 994, "sheetContentHeight": 627},
+                                  "frameIndex": {"a": 1}})"),
+        error);
+    ASSERT_TRUE(good) << error;
+    EXPECT_EQ(good->sheetContentWidth, 994);
+    EXPECT_EQ(good->sheetContentHeight, 627);
+}
+
 TEST(PositionByAnchors, FloorRounding) {
     eng::DisplayObject::setDefaultAnchor(0, 0);
     eng::Rect r(129, 129);
