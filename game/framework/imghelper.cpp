@@ -137,9 +137,13 @@ std::shared_ptr<Button> imghelper::newButtonFromElement(const ButtonParams& para
         if (!b->disableClick && !b->locked) {
             if (e.phase == "began") {
                 if (GB.engine) GB.engine->setFocus(obj.get(), e.id);
-                b->savedScale = std::make_pair(obj->xScale, obj->yScale);
-                obj->xScale *= b->clickScale;
-                obj->yScale *= b->clickScale;
+                // A second finger on a pressed button must not shrink it again, or the
+                // release would restore the shrunk scale for good.
+                if (!b->savedScale) {
+                    b->savedScale = std::make_pair(obj->xScale, obj->yScale);
+                    obj->xScale *= b->clickScale;
+                    obj->yScale *= b->clickScale;
+                }
             } else if (e.phase == "ended" || e.phase == "cancelled") {
                 restore();
                 if (GB.engine) GB.engine->setFocus(nullptr, e.id);

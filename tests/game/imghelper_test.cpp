@@ -186,6 +186,24 @@ TEST_F(Buttons, PressShrinksAndASlideOffStillReleases) {
     EXPECT_EQ(beneathTouches, 0);
 }
 
+TEST_F(Buttons, TwoFingersOnOneButtonLeaveItsScaleWhole) {
+    make();
+    harness->touch("began", 31, 31, 1);
+    harness->touch("began", 32, 32, 2);
+    EXPECT_FLOAT_EQ(obj->xScale, 0.8f);
+    harness->touch("ended", 32, 32, 2);
+    harness->touch("ended", 31, 31, 1);
+    EXPECT_EQ(releases, 1);  // the second release falls in the lock
+    EXPECT_FLOAT_EQ(obj->xScale, 1);
+    EXPECT_FLOAT_EQ(obj->yScale, 1);
+    // And the next press starts from the whole size.
+    harness->wait(1100);
+    touch("began", 31, 31);
+    EXPECT_FLOAT_EQ(obj->xScale, 0.8f);
+    touch("ended", 31, 31);
+    EXPECT_FLOAT_EQ(obj->xScale, 1);
+}
+
 TEST_F(Buttons, CancelRestoresWithoutRelease) {
     make();
     touch("began", 31, 31);
