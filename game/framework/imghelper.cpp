@@ -72,6 +72,9 @@ std::shared_ptr<eng::Image> imghelper::findInSheets(const std::string& name,
             return newImg(p);
         }
         if (e.sheet_info && e.sheet_info->getFrameIndex(name)) {
+            // The sheet knows the name but its texture is missing: no image, and no file
+            // lookup by the frame's name either.
+            if (!e.sheet) return nullptr;
             NewImgParams p;
             p.path = name;
             p.sheet = e.sheet;

@@ -1,4 +1,5 @@
 #include "engine/display/Rect.h"
+#include "engine/log/Log.h"
 #include "game_fixture.h"
 
 namespace {
@@ -70,6 +71,20 @@ TEST_F(Images, MissingNamesAndFilesGiveNoImage) {
     auto bad = sheets({"broken", "absent", "list_b"});
     ASSERT_EQ(bad.size(), 3u);
     EXPECT_TRUE(GB.ih.findInSheets("solo", bad));
+}
+
+TEST_F(Images, AMissingTextureGivesNoImageAndNoLookupByFrameName) {
+    std::vector<std::string> errors;
+    eng::setLogSink([&](const std::string&, const std::string& msg) { errors.push_back(msg); });
+    auto list = sheets({AtlasEntry{"res.fix.sheet_a", "res/fix/gone.png"}, "list_b"});
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_FALSE(list[0].sheet);
+    errors.clear();
+    // The sheet knows "both" and wins, though the list below it has the name too.
+    EXPECT_FALSE(GB.ih.findInSheets("both", list));
+    EXPECT_FALSE(GB.ih.findInSheets("star", list));
+    eng::setLogSink(nullptr);
+    EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
 TEST_F(Images, NewImgNeedsAPath) {
