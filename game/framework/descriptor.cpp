@@ -4,6 +4,13 @@
 
 using nlohmann::json;
 
+namespace {
+// A number that converts to int without overflow.
+bool inIntRange(const json& v) {
+    return v.is_number() && v.get<double>() >= -2147483648.0 && v.get<double>() <= 2147483647.0;
+}
+}  // namespace
+
 std::optional<int> Descriptor::getFrameIndex(const std::string& frame) const {
     auto it = frameIndex.find(frame);
     if (it == frameIndex.end()) return std::nullopt;
@@ -50,17 +57,25 @@ std::shared_ptr<const Descriptor> Descriptor::parse(const std::string& name, con
         return nullptr;
     }
     for (const auto& f : *frames) {
-        if (!f.is_object() || !f.value("x", json()).is_number() ||
-            !f.value("y", json()).is_number() || !f.value("width", json()).is_number() ||
-            !f.value("height", json()).is_number()) {
+        if (!f.is_object() || !inIntRange(f.value("x", json())) ||
+            !inIntRange(f.value("y", json())) || !inIntRange(f.value("width", json())) ||
+            !inIntRange(f.value("height", json()))) {
             error = "bad frame rectangle";
             return nullptr;
         }
         d->frames.push_back(
             {f["x"].get<int>(), f["y"].get<int>(), f["width"].get<int>(), f["height"].get<int>()});
     }
-    d->sheetContentWidth = sheet.value("sheetContentWidth", 0);
-    d->sheetContentHeight = sheet.value("sheetContentHeight", 0);
+    for (auto [key, size] : {std::pair{"sheetContentWidth", &d->sheetContentWidth},
+                             std::pair{"sheetContentHeight", &d->sheetContentHeight}}) {
+        auto v = sheet.find(key);
+        if (v == sheet.end()) continue;
+        if (!inIntRange(*v)) {
+            error = std::string("bad ") + key;
+            return nullptr;
+        }
+        *size = v->get<int>();
+    }
     for (const auto& [key, n] : fi->items()) {
         if (!n.is_number_integer() || n.get<int>() < 1 || n.get<int>() > int(d->frames.size())) {
             error = "bad frame number for " + key;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <limits>
 
 #include "game/globals.h"
 
@@ -43,6 +45,12 @@ void keepTableOfNumbers(json& table) {
         }
         ++pack;
     }
+}
+
+// A damaged file may hold any number; past int's range it is clamped, not overflowed.
+int toInt(double v) {
+    return int(std::clamp(v, double(std::numeric_limits<int>::min()),
+                          double(std::numeric_limits<int>::max())));
 }
 
 }  // namespace
@@ -114,7 +122,8 @@ void globdata::setDefault(std::string_view localeLanguage) {
     settings["start_count"] = settings["start_count"].get<double>() + 1;
     // Whole counts stay whole numbers in the file.
     double c = settings["start_count"].get<double>();
-    if (c == double(static_cast<long long>(c))) settings["start_count"] = static_cast<long long>(c);
+    if (std::fabs(c) < 9e15 && c == std::trunc(c))
+        settings["start_count"] = static_cast<long long>(c);
     save();
 }
 
@@ -138,7 +147,7 @@ int getTotalStars(const std::string& pack) {
     double total = 0;
     for (const auto& v : *p)
         if (v.is_number()) total += v.get<double>();
-    return int(total);
+    return toInt(total);
 }
 
 std::optional<int> getLevelRequiredStars(const std::string& pack, const std::string& level) {
@@ -149,5 +158,5 @@ std::optional<int> getLevelRequiredStars(const std::string& pack, const std::str
     if (p == t->end() || !p->is_object()) return std::nullopt;
     auto l = p->find(level);
     if (l == p->end() || !l->is_number()) return std::nullopt;
-    return int(l->get<double>());
+    return toInt(l->get<double>());
 }

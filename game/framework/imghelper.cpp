@@ -72,6 +72,9 @@ std::shared_ptr<eng::Image> imghelper::findInSheets(const std::string& name,
             return newImg(p);
         }
         if (e.sheet_info && e.sheet_info->getFrameIndex(name)) {
+            // The sheet knows the name but its texture is missing: no image, and no file
+            // lookup by the frame's name either.
+            if (!e.sheet) return nullptr;
             NewImgParams p;
             p.path = name;
             p.sheet = e.sheet;
@@ -137,9 +140,13 @@ std::shared_ptr<Button> imghelper::newButtonFromElement(const ButtonParams& para
         if (!b->disableClick && !b->locked) {
             if (e.phase == "began") {
                 if (GB.engine) GB.engine->setFocus(obj.get(), e.id);
-                b->savedScale = std::make_pair(obj->xScale, obj->yScale);
-                obj->xScale *= b->clickScale;
-                obj->yScale *= b->clickScale;
+                // A second finger on a pressed button must not shrink it again, or the
+                // release would restore the shrunk scale for good.
+                if (!b->savedScale) {
+                    b->savedScale = std::make_pair(obj->xScale, obj->yScale);
+                    obj->xScale *= b->clickScale;
+                    obj->yScale *= b->clickScale;
+                }
             } else if (e.phase == "ended" || e.phase == "cancelled") {
                 restore();
                 if (GB.engine) GB.engine->setFocus(nullptr, e.id);

@@ -125,7 +125,7 @@ AnimationRecord imghelper::setAnimationFromData(const AnimationData& data, Anima
             if (pp->create_image_callback) return pp->create_image_callback(att);
             if (pp->sheet_list) return findInSheets(att.path, *pp->sheet_list, 0, 0);
             const auto& info = *pp->sheet_info;
-            if (!info || !info->getFrameIndex(att.path)) {
+            if (!info || !*pp->sheet || !info->getFrameIndex(att.path)) {
                 pr(att.path);
                 return nullptr;
             }

@@ -114,6 +114,27 @@ TEST_F(Analytics, NoAddressSendsNothing) {
     EXPECT_EQ(http.pending(), 0u);
 }
 
+TEST_F(Analytics, CredentialsGoOnlyOverHttpsOrToThisMachine) {
+    const std::pair<std::string, bool> cases[] = {
+        {"https://127.0.0.1:" + std::to_string(port), true},
+        {"HTTPS://127.0.0.1:" + std::to_string(port) + "/", true},
+        {"http://127.0.0.1:" + std::to_string(port), true},
+        {"http://localhost:" + std::to_string(port) + "/", true},
+        {"http://stats.example.invalid", false},
+        {"http://127.0.0.1.example.invalid", false},
+        {"http://localhost.example.invalid/", false},
+        {"ftp://stats.example.invalid", false},
+        {"stats.example.invalid", false},
+    };
+    for (const auto& [url, sends] : cases) {
+        configure(url);
+        GB.analytics.logEvent("mainscreen");
+        EXPECT_EQ(http.pending() > 0, sends) << url;
+        waitForReplies(console.size() + (sends ? 1 : 0));
+        console.clear();
+    }
+}
+
 TEST_F(Analytics, UnreachableServiceChangesNothing) {
     // A port held by a socket that never listens: every connection is refused.
     int sock = ::socket(AF_INET, SOCK_STREAM, 0);

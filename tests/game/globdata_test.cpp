@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/globals.h"
 #include "memory_documents.h"
 
@@ -151,6 +153,20 @@ TEST_F(Settings, StarFunctions) {
     EXPECT_EQ(getLevelRequiredStars("simple", "l13"), 24);
     EXPECT_EQ(getLevelRequiredStars("color", "l13"), std::nullopt);
     EXPECT_EQ(getLevelRequiredStars("nopack", "l01"), std::nullopt);
+}
+
+TEST_F(Settings, HugeNumbersInADamagedFileAreClampedNotOverflowed) {
+    docs->files["settings.json"] = R"({"start_count": 1e300,
+        "completed_levels": {"color": {"l01": 1e300, "l02": 3}, "right": {"l01": -1e300}},
+        "level_required_stars": {"color": {"l02": 1e300, "l03": -1e300}}})";
+    json& s = start();
+    EXPECT_EQ(s["start_count"], 1e300);
+    EXPECT_EQ(getTotalStars("color"), std::numeric_limits<int>::max());
+    EXPECT_EQ(getTotalStars("right"), std::numeric_limits<int>::min());
+    EXPECT_EQ(getLevelRequiredStars("color", "l02"), std::numeric_limits<int>::max());
+    EXPECT_EQ(getLevelRequiredStars("color", "l03"), std::numeric_limits<int>::min());
+    // A locked level stays locked: the threshold is not wrapped into a small number.
+    EXPECT_LT(getTotalStars("simple"), *getLevelRequiredStars("color", "l02"));
 }
 
 TEST_F(Settings, PrIsSilentWhileDebugIsFalse) {

@@ -1,4 +1,5 @@
 #include "engine/display/Rect.h"
+#include "engine/log/Log.h"
 #include "game_fixture.h"
 
 namespace {
@@ -72,6 +73,20 @@ TEST_F(Images, MissingNamesAndFilesGiveNoImage) {
     EXPECT_TRUE(GB.ih.findInSheets("solo", bad));
 }
 
+TEST_F(Images, AMissingTextureGivesNoImageAndNoLookupByFrameName) {
+    std::vector<std::string> errors;
+    eng::setLogSink([&](const std::string&, const std::string& msg) { errors.push_back(msg); });
+    auto list = sheets({AtlasEntry{"res.fix.sheet_a", "res/fix/gone.png"}, "list_b"});
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_FALSE(list[0].sheet);
+    errors.clear();
+    // The sheet knows "both" and wins, though the list below it has the name too.
+    EXPECT_FALSE(GB.ih.findInSheets("both", list));
+    EXPECT_FALSE(GB.ih.findInSheets("star", list));
+    eng::setLogSink(nullptr);
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
 TEST_F(Images, NewImgNeedsAPath) {
     try {
         GB.ih.newImg({});
@@ -79,6 +94,40 @@ TEST_F(Images, NewImgNeedsAPath) {
     } catch (const ParamError& e) {
         EXPECT_STREQ(e.what(), "No param path!");
     }
+}
+
+TEST(Descriptors, MalformedDataIsRefusedWithoutThrowing) {
+    const char* frames = R"("frames": [{"x": 0, "y": 0, "width": 4, "height": 4}])";
+    const std::string cases[] = {
+        std::string(R"({"sheet": {)") + frames +
+            R"(, "sheetContentWidth": "994"}, "frameIndex": {"a": 1}})",
+        std::string(R"({"sheet": {)") + frames +
+            R"(, "sheetContentHeight": [1]}, "frameIndex": {"a": 1}})",
+        std::string(R"({"sheet": {)") + frames +
+            R"(, "sheetContentWidth": 1e300}, "frameIndex": {"a": 1}})",
+        R"({"sheet": {"frames": [{"x": 1e30, "y": 0, "width": 4, "height": 4}]},
+            "frameIndex": {"a": 1}})",
+        R"({"images": {"a": ["res/a.png", "77", 77]}})",
+        R"({"sheet": 5, "frameIndex": {"a": 1}})",
+    };
+    for (const auto& text : cases) {
+        std::string error;
+        std::shared_ptr<const Descriptor> d;
+        EXPECT_NO_THROW(d = Descriptor::parse("res.fix.bad", nlohmann::json::parse(text), error))
+            << text;
+        EXPECT_FALSE(d) << text;
+        EXPECT_FALSE(error.empty()) << text;
+    }
+    std::string error;
+    auto good = Descriptor::parse(
+        "res.fix.good",
+        nlohmann::json::parse(std::string(R"({"sheet": {)") + frames +
+                              R"(, "sheetContentWidth": 994, "sheetContentHeight": 627},
+                                  "frameIndex": {"a": 1}})"),
+        error);
+    ASSERT_TRUE(good) << error;
+    EXPECT_EQ(good->sheetContentWidth, 994);
+    EXPECT_EQ(good->sheetContentHeight, 627);
 }
 
 TEST(PositionByAnchors, FloorRounding) {
@@ -150,6 +199,24 @@ TEST_F(Buttons, PressShrinksAndASlideOffStillReleases) {
     EXPECT_EQ(releases, 1);
     EXPECT_FLOAT_EQ(obj->xScale, 1);
     EXPECT_EQ(beneathTouches, 0);
+}
+
+TEST_F(Buttons, TwoFingersOnOneButtonLeaveItsScaleWhole) {
+    make();
+    harness->touch("began", 31, 31, 1);
+    harness->touch("began", 32, 32, 2);
+    EXPECT_FLOAT_EQ(obj->xScale, 0.8f);
+    harness->touch("ended", 32, 32, 2);
+    harness->touch("ended", 31, 31, 1);
+    EXPECT_EQ(releases, 1);  // the second release falls in the lock
+    EXPECT_FLOAT_EQ(obj->xScale, 1);
+    EXPECT_FLOAT_EQ(obj->yScale, 1);
+    // And the next press starts from the whole size.
+    harness->wait(1100);
+    touch("began", 31, 31);
+    EXPECT_FLOAT_EQ(obj->xScale, 0.8f);
+    touch("ended", 31, 31);
+    EXPECT_FLOAT_EQ(obj->xScale, 1);
 }
 
 TEST_F(Buttons, CancelRestoresWithoutRelease) {

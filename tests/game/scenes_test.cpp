@@ -1,5 +1,6 @@
 #include <map>
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "game/framework/transitionscreen.h"
 #include "game_fixture.h"
@@ -176,8 +177,14 @@ TEST_F(Scenes, CleanSceneCancelsTimersFramesAtlasesAndFades) {
     int frames = 0;
     enterframe_add(makeFrameFn([&](const FrameEvent&) { ++frames; }));
     atlas_add("res.fix.sheet_a");
+    GB.particles->createEmitter("fountain", 400, 240, 0, true);
+    GB.particles->createParticleType("drop", eng::ParticleTypeProps{});
+    GB.ih.baseDir = "/tmp/elsewhere";
     screenFadeIn([&] { faded = true; });
     clean_scene();
+    EXPECT_FALSE(GB.particles->emitter("fountain"));
+    EXPECT_FALSE(GB.particles->particleType("drop"));
+    EXPECT_EQ(GB.ih.baseDir, "");  // the resource folder again
     harness->wait(1000);
     EXPECT_FALSE(fired);
     EXPECT_FALSE(faded);
