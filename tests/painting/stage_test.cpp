@@ -116,7 +116,7 @@ TEST_F(Stage, ThreeGroupsEndWithTheNinthDrop) {
     EXPECT_EQ(endStars, std::vector<int>{3});
 }
 
-TEST_F(Stage, PoppedBubbleGivesItsDropToTheFingerAndTheDropFollowsOneFrameLate) {
+TEST_F(Stage, PoppedBubbleGivesItsDropToTheFingerAndTheDropFollowsOnlyItOneFrameLate) {
     start(gridPieces({{"c3", 1}}));
     paintAll();
     // Wait for a bubble carrying its drop well inside the screen.
@@ -135,6 +135,21 @@ TEST_F(Stage, PoppedBubbleGivesItsDropToTheFingerAndTheDropFollowsOneFrameLate) 
     EXPECT_EQ(drop->color, "c3");
     const float bx = bubble->x, by = bubble->y;
     h->touch("began", bx, by);
+    EXPECT_TRUE(drop->isFocus);
+    EXPECT_EQ(inst->drag_list.size(), 1u);
+    // A second finger that slides across the held drop and lifts on it neither moves it
+    // nor lets it go.
+    h->frames(1);
+    const float hx = drop->img->x, hy = drop->img->y;
+    const float dcx = hx + drop->img->width() * 0.2f, dcy = hy + drop->img->height() * 0.2f;
+    h->touch("began", 60, 440, 2);
+    for (float d : {-6.0f, -3.0f, 0.0f, 3.0f, 6.0f}) h->touch("moved", dcx + d, dcy, 2);
+    h->touch("began", dcx, dcy, 3);
+    h->touch("moved", dcx + 6, dcy + 6, 3);
+    h->touch("ended", dcx + 6, dcy + 6, 3);
+    h->touch("ended", dcx + 6, dcy, 2);
+    EXPECT_FLOAT_EQ(drop->img->x, hx);
+    EXPECT_FLOAT_EQ(drop->img->y, hy);
     EXPECT_TRUE(drop->isFocus);
     EXPECT_EQ(inst->drag_list.size(), 1u);
     auto [px, py] = potCentreNow("c3");
