@@ -95,9 +95,15 @@ TEST_F(Stage, PotsGrowFromFiftyFiveHundredthsToFullAndFullPotsRefuse) {
     EXPECT_FALSE(inst->congrat_group);
 }
 
-TEST_F(Stage, ThreeGroupsEndWithTheNinthDrop) {
+// One wrong tap leaves two stars: onEndLevel, the board and "repeat" all get that count.
+TEST_F(Stage, ThreeGroupsEndWithTheNinthDropAndTheFlasksScore) {
     start(gridPieces({{"c2", 1}, {"c6", 1}, {"c9", 1}}));
+    choosePot(2);
+    tapPiece(piece("c2", 1));
+    tapPiece(piece("c6", 1));  // wrong pot: two thirds of a piece
     paintAll();
+    EXPECT_NEAR(waterHeight(), 342 - 114 * 2.0 / 3, 1e-9);
+    EXPECT_EQ(endStars, std::vector<int>{2});
     EXPECT_EQ(inst->all_colors.size(), 3u);
     EXPECT_EQ(inst->minimized_colors, inst->all_colors);
     int landed = 0;
@@ -113,7 +119,16 @@ TEST_F(Stage, ThreeGroupsEndWithTheNinthDrop) {
     EXPECT_EQ(std::find(GB.enterframe_listeners->begin(), GB.enterframe_listeners->end(),
                         inst->drag_onEnterFrameCallback),
               GB.enterframe_listeners->end());
-    EXPECT_EQ(endStars, std::vector<int>{3});
+    // The board's gold stars are the centre-anchored ones of the star frame's width.
+    auto mainLayer = std::dynamic_pointer_cast<eng::Group>(inst->congrat_group->child(1));
+    auto board = std::dynamic_pointer_cast<eng::Group>(mainLayer->child(3));
+    int gold = 0;
+    for (const auto& c : board->children()) gold += c->anchorX == 0.5f && c->width() == 47;
+    EXPECT_EQ(gold, 2);
+    h->wait(1000);
+    h->tap(262 + 29, 336 + 29);
+    EXPECT_EQ(repeatStars, std::vector<int>{2});
+    EXPECT_EQ(endStars, std::vector<int>{2});
 }
 
 TEST_F(Stage, PoppedBubbleGivesItsDropToTheFingerAndTheDropFollowsOnlyItOneFrameLate) {
