@@ -191,6 +191,7 @@ bool painthelper::onBubbleTouch(eng::Particle& bubble, eng::TouchEvent& e) {
         });
         GB.engine->setFocus(drop->img.get(), e.id);
         drop->isFocus = true;
+        drop->touchId = e.id;
         // The drag list and the touch listener keep the drop alive from here on.
         dropsInHand.push_back(drop);
         eng::TouchEvent ev = e;
@@ -202,9 +203,12 @@ bool painthelper::onBubbleTouch(eng::Particle& bubble, eng::TouchEvent& e) {
 
 bool painthelper::onDropTouch(const std::shared_ptr<Drop>& drop, eng::TouchEvent& e) {
     if (!drop->img) return true;
+    // A held drop follows only its own touch: another finger passing over it lets it be.
+    if (drop->isFocus && e.id != drop->touchId) return true;
     if (e.phase == "began") {
         GB.engine->setFocus(drop->img.get(), e.id);
         drop->isFocus = true;
+        drop->touchId = e.id;
         if (std::find(drag_list.begin(), drag_list.end(), drop) == drag_list.end())
             drag_list.push_back(drop);
     } else if ((e.phase == "ended" || e.phase == "cancelled") && drop->isFocus) {

@@ -140,13 +140,15 @@ bool painthelper::colouringRule(const std::string& key, const std::shared_ptr<en
             water_level += 1;
             updateWaterLevel();
             blocked = true;
+            blocked_touch = e.id;
             if (left_pieces_count == 0) {
                 startBulbExplode();
                 endQuest(pieces);
             }
-        } else if ((e.phase == "ended" || e.phase == "cancelled") && blocked && mask->alpha < 1) {
-            // Only the piece this touch coloured ends the hold (a second finger's piece
-            // that coloured nothing keeps its cover).
+        } else if ((e.phase == "ended" || e.phase == "cancelled") && blocked &&
+                   e.id == blocked_touch && mask->alpha < 1) {
+            // Only the touch that coloured the piece ends the hold: another finger lifted
+            // over it, or over a piece it coloured nothing on, leaves both as they are.
             blocked = false;
             GB.engine->setFocus(nullptr, e.id);
             mask->removeSelf();

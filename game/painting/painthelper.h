@@ -48,6 +48,7 @@ class painthelper {
         std::shared_ptr<eng::Image> img;
         std::string color;
         bool isFocus = false;
+        int touchId = 0;  // the touch that holds it while isFocus
         std::optional<float> colornewx, colornewy;
     };
 
@@ -115,6 +116,7 @@ class painthelper {
     int left_pieces_count = 0;
     std::map<std::string, Pot, ColorKeyLess> buttons;
     bool blocked = false;
+    int blocked_touch = 0;  // the touch whose right "began" set blocked
     PiecesTable pieces;
     double remove_water_value = 1.0 / 3.0;
     std::vector<std::string> all_colors;

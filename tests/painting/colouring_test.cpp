@@ -201,28 +201,56 @@ TEST_F(Colouring, NoPotChosenLowersWaterButNeverBelowEmpty) {
     EXPECT_NEAR(inst->water.obj->y, 426, 1e-4);
 }
 
-TEST_F(Colouring, HeldRightTouchBlocksOtherPiecesUntilItEnds) {
+// The hold ends with its own touch, "ended" or "cancelled"; until then neither another piece
+// nor another finger lifted over the held piece changes anything.
+TEST_F(Colouring, HeldRightTouchBlocksOtherPiecesUntilItsOwnTouchEnds) {
     start(tenPieces());
     choosePot(1);
-    const auto& a = piece("c1", 1);
-    const auto& b = piece("c1", 2);
-    const int before = front->numChildren() + inst->front_group->numChildren();
-    auto [ax, ay] = centre(a);
-    auto [bx, by] = centre(b);
-    h->touch("began", ax, ay, 1);
-    EXPECT_TRUE(inst->blocked);
-    EXPECT_EQ(inst->left_pieces_count, 9);
-    EXPECT_EQ(inst->front_group->numChildren() + front->numChildren(), before);  // still there
-    h->touch("began", bx, by, 2);
-    h->touch("ended", bx, by, 2);
-    EXPECT_EQ(inst->left_pieces_count, 9);
-    EXPECT_NEAR(inst->water_level, 1, 1e-12);  // right colour: no loss either
-    EXPECT_EQ(inst->front_group->numChildren() + front->numChildren(), before);
-    h->touch("ended", ax + 200, ay, 1);  // the hold has the focus wherever it ends
-    EXPECT_FALSE(inst->blocked);
-    EXPECT_EQ(inst->front_group->numChildren() + front->numChildren(), before - 2);
-    tapPiece(b);
-    EXPECT_EQ(inst->left_pieces_count, 8);
+    // A piece's mask and cover, found where they stand.
+    auto parts = [&](const PieceRecord& p) {
+        std::vector<std::shared_ptr<eng::DisplayObject>> out;
+        for (const auto& c : inst->front_group->children())
+            if (c->x == float(p.x) && c->y == float(p.y)) out.push_back(c);
+        return out;
+    };
+    struct Case {
+        const char* phase;
+        int held, other;
+    };
+    const Case cases[] = {{"ended", 1, 2}, {"cancelled", 2, 3}};
+    int left = 10;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.phase);
+        const auto& a = piece("c1", c.held);
+        const auto& b = piece("c1", c.other);
+        auto [ax, ay] = centre(a);
+        auto [bx, by] = centre(b);
+        const auto held = parts(a);
+        ASSERT_EQ(held.size(), 2u);
+        h->touch("began", ax, ay, 1);
+        EXPECT_TRUE(inst->blocked);
+        EXPECT_EQ(inst->left_pieces_count, --left);
+        for (const auto& o : held) {
+            EXPECT_FLOAT_EQ(o->alpha, 0.01f);
+            EXPECT_EQ(o->parent(), inst->front_group.get());
+        }
+        const double water = inst->water_level;
+        // A second finger on another piece of the colour, then on the held piece itself.
+        for (auto [x, y] : {std::pair{bx, by}, std::pair{ax, ay}}) {
+            h->touch("began", x, y, 2);
+            h->touch("ended", x, y, 2);
+            EXPECT_TRUE(inst->blocked);
+            EXPECT_EQ(inst->left_pieces_count, left);
+            EXPECT_EQ(inst->water_level, water);  // right colour: no loss either
+            for (const auto& o : held) EXPECT_EQ(o->parent(), inst->front_group.get());
+            for (const auto& o : parts(b)) EXPECT_EQ(o->alpha, 1);
+        }
+        h->touch(c.phase, ax + 200, ay, 1);  // the hold has the focus wherever it ends
+        EXPECT_FALSE(inst->blocked);
+        for (const auto& o : held) EXPECT_EQ(o->parent(), nullptr);
+    }
+    tapPiece(piece("c1", 3));
+    EXPECT_EQ(inst->left_pieces_count, --left);
 }
 
 TEST_F(Colouring, WaterFadesFromWhiteToRedInFifteenFrames) {

@@ -98,5 +98,13 @@ TEST_F(Overlay, BackKeyMeansRepeatAndPutsBackTheHandlerItFound) {
     EXPECT_TRUE(GB.enterframe_listeners->empty() ||
                 std::find(GB.enterframe_listeners->begin(), GB.enterframe_listeners->end(),
                           inst->congrat_onEnterFrameCallback) == GB.enterframe_listeners->end());
-    inst->cleanUp();  // the level's hide cleans up once more
+    // The level's hide cleans up once more: nothing changes.
+    const auto listeners = *GB.enterframe_listeners;
+    const int children = inst->front_group->numChildren();
+    inst->cleanUp();
+    EXPECT_EQ(*GB.enterframe_listeners, listeners);
+    EXPECT_EQ(inst->front_group->numChildren(), children);
+    GB.onKeyBack();
+    EXPECT_EQ(before, 2);
+    EXPECT_TRUE(repeatStars.size() == 1 && nextStars.empty());
 }

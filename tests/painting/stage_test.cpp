@@ -95,9 +95,15 @@ TEST_F(Stage, PotsGrowFromFiftyFiveHundredthsToFullAndFullPotsRefuse) {
     EXPECT_FALSE(inst->congrat_group);
 }
 
-TEST_F(Stage, ThreeGroupsEndWithTheNinthDrop) {
+// One wrong tap leaves two stars: onEndLevel, the board and "repeat" all get that count.
+TEST_F(Stage, ThreeGroupsEndWithTheNinthDropAndTheFlasksScore) {
     start(gridPieces({{"c2", 1}, {"c6", 1}, {"c9", 1}}));
+    choosePot(2);
+    tapPiece(piece("c2", 1));
+    tapPiece(piece("c6", 1));  // wrong pot: two thirds of a piece
     paintAll();
+    EXPECT_NEAR(waterHeight(), 342 - 114 * 2.0 / 3, 1e-9);
+    EXPECT_EQ(endStars, std::vector<int>{2});
     EXPECT_EQ(inst->all_colors.size(), 3u);
     EXPECT_EQ(inst->minimized_colors, inst->all_colors);
     int landed = 0;
@@ -113,10 +119,19 @@ TEST_F(Stage, ThreeGroupsEndWithTheNinthDrop) {
     EXPECT_EQ(std::find(GB.enterframe_listeners->begin(), GB.enterframe_listeners->end(),
                         inst->drag_onEnterFrameCallback),
               GB.enterframe_listeners->end());
-    EXPECT_EQ(endStars, std::vector<int>{3});
+    // The board's gold stars are the centre-anchored ones of the star frame's width.
+    auto mainLayer = std::dynamic_pointer_cast<eng::Group>(inst->congrat_group->child(1));
+    auto board = std::dynamic_pointer_cast<eng::Group>(mainLayer->child(3));
+    int gold = 0;
+    for (const auto& c : board->children()) gold += c->anchorX == 0.5f && c->width() == 47;
+    EXPECT_EQ(gold, 2);
+    h->wait(1000);
+    h->tap(262 + 29, 336 + 29);
+    EXPECT_EQ(repeatStars, std::vector<int>{2});
+    EXPECT_EQ(endStars, std::vector<int>{2});
 }
 
-TEST_F(Stage, PoppedBubbleGivesItsDropToTheFingerAndTheDropFollowsOneFrameLate) {
+TEST_F(Stage, PoppedBubbleGivesItsDropToTheFingerAndTheDropFollowsOnlyItOneFrameLate) {
     start(gridPieces({{"c3", 1}}));
     paintAll();
     // Wait for a bubble carrying its drop well inside the screen.
@@ -135,6 +150,21 @@ TEST_F(Stage, PoppedBubbleGivesItsDropToTheFingerAndTheDropFollowsOneFrameLate) 
     EXPECT_EQ(drop->color, "c3");
     const float bx = bubble->x, by = bubble->y;
     h->touch("began", bx, by);
+    EXPECT_TRUE(drop->isFocus);
+    EXPECT_EQ(inst->drag_list.size(), 1u);
+    // A second finger that slides across the held drop and lifts on it neither moves it
+    // nor lets it go.
+    h->frames(1);
+    const float hx = drop->img->x, hy = drop->img->y;
+    const float dcx = hx + drop->img->width() * 0.2f, dcy = hy + drop->img->height() * 0.2f;
+    h->touch("began", 60, 440, 2);
+    for (float d : {-6.0f, -3.0f, 0.0f, 3.0f, 6.0f}) h->touch("moved", dcx + d, dcy, 2);
+    h->touch("began", dcx, dcy, 3);
+    h->touch("moved", dcx + 6, dcy + 6, 3);
+    h->touch("ended", dcx + 6, dcy + 6, 3);
+    h->touch("ended", dcx + 6, dcy, 2);
+    EXPECT_FLOAT_EQ(drop->img->x, hx);
+    EXPECT_FLOAT_EQ(drop->img->y, hy);
     EXPECT_TRUE(drop->isFocus);
     EXPECT_EQ(inst->drag_list.size(), 1u);
     auto [px, py] = potCentreNow("c3");
