@@ -23,7 +23,7 @@ TEST_F(LevelsGame, FirstPictureToTheBoardAndOnToTheSecond) {
     EXPECT_EQ(current(), "color.l02");
     ASSERT_TRUE(level()->paint_helper);
     EXPECT_EQ(paint().left_pieces_count, 29);
-    auto ev = receivedEvents(2);
+    auto ev = allEvents();
     EXPECT_EQ(count(ev, "color_l01"), 1);
     EXPECT_EQ(count(ev, "color_l02"), 1);
     EXPECT_EQ(count(ev, "color_l01_exit"), 0);
@@ -45,7 +45,7 @@ TEST_F(LevelsGame, RepeatRebuildsThePictureThroughTheTransitionScene) {
     EXPECT_EQ(paint().water_level, 0);
     EXPECT_EQ(paint().activeStarsCount(), 0);
     EXPECT_FALSE(paint().congrat_group);
-    auto ev = receivedEvents(2);
+    auto ev = allEvents();
     EXPECT_EQ(count(ev, "color_l01"), 2);
     // The first piece takes the child's touch again.
     harness->wait(800);

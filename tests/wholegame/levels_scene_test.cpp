@@ -35,6 +35,11 @@ TEST_F(LevelsGame, SceneLaysBackgroundPictureBackButtonAndPaintingInOrder) {
     EXPECT_EQ(front->child(2), paint().lapa_group);
     EXPECT_EQ(paint().mask_prefix, "res_color_l05_");
     EXPECT_EQ(paint().left_pieces_count, 78);
+    // The level-select screen's descriptors are gone; the picture's own five are loaded,
+    // in the order of its sheet list.
+    EXPECT_EQ(GB.atlases,
+              (std::vector<std::string>{"res.color.l05.l05_atlas", "res.color.l05.l05_paint",
+                                        "res.paint.paint", "res.color.color_bg", "res.common"}));
 }
 
 TEST_F(LevelsGame, SheetListHoldsTheFiveDescriptorsInOrderAndKnowsEveryPiece) {
