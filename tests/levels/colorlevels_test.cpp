@@ -102,6 +102,8 @@ TEST(ColorLevels, NamesAndEventsOfEveryPack) {
          "res.color.l12", "res_color_l12_"},
         {"right", "l01", "right.l01", "right_01", "right_l01_exit", "levelsscreen_right",
          "res.right.l01", "res_right_l01_"},
+        {"simple", "l09", "simple.l09", "simple_09", "simple_l09_exit", "levelsscreen_simple",
+         "res.simple.l09", "res_simple_l09_"},
         {"symmetry", "l16", "symmetry.l16", "symmetry_16", "symmetry_l16_exit",
          "levelsscreen_symmetry", "res.symmetry.l16", "res_symmetry_l16_"},
     };
