@@ -58,11 +58,18 @@ TEST(ColorLevels, GroupsCountsPositionsAndNextLevels) {
                 EXPECT_EQ(p.path.rfind(key + "-", 0), 0u) << p.path;
                 EXPECT_GT(numberOf(p.path), last) << p.path;
                 last = numberOf(p.path);
-                // Over the picture, give or take the units the art allows.
+                // Over the picture (532 wide, l01 372 high, l08 374, the rest 373), passing
+                // it by at most 2 units on the right and 1 at the top or bottom.
+                const int height = n == 1 ? 372 : n == 8 ? 374 : 373;
+                EXPECT_GE(p.x, s.x) << p.path;
+                EXPECT_LE(p.x + p.w, s.x + 532 + 2) << p.path;
+                EXPECT_GE(p.y, s.y - 1) << p.path;
+                EXPECT_LE(p.y + p.h, s.y + height + 1) << p.path;
+                // And over the whole pack between x = 57 and 591, y = 53 and 428.
                 EXPECT_GE(p.x, 57) << p.path;
-                EXPECT_LE(p.x + p.w, 592) << p.path;
+                EXPECT_LE(p.x + p.w, 591) << p.path;
                 EXPECT_GE(p.y, 53) << p.path;
-                EXPECT_LE(p.y + p.h, 429) << p.path;
+                EXPECT_LE(p.y + p.h, 428) << p.path;
                 EXPECT_GE(p.w, 1) << p.path;
                 EXPECT_GE(p.h, 1) << p.path;
             }
@@ -95,6 +102,8 @@ TEST(ColorLevels, NamesAndEventsOfEveryPack) {
          "res.color.l12", "res_color_l12_"},
         {"right", "l01", "right.l01", "right_01", "right_l01_exit", "levelsscreen_right",
          "res.right.l01", "res_right_l01_"},
+        {"simple", "l09", "simple.l09", "simple_09", "simple_l09_exit", "levelsscreen_simple",
+         "res.simple.l09", "res_simple_l09_"},
         {"symmetry", "l16", "symmetry.l16", "symmetry_16", "symmetry_l16_exit",
          "levelsscreen_symmetry", "res.symmetry.l16", "res_symmetry_l16_"},
     };

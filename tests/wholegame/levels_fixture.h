@@ -117,18 +117,17 @@ class LevelsGame : public ::testing::Test {
         ASSERT_TRUE(level()->paint_helper);
     }
 
-    // The events the service has received, after letting the requests go out.
-    std::vector<std::string> receivedEvents(std::size_t atLeast) {
+    // Every event sent so far, once each request has had its reply: requests run side by
+    // side, so a count of arrivals alone could miss one sent by mistake.
+    std::vector<std::string> allEvents() {
         auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        for (;;) {
-            {
-                std::lock_guard<std::mutex> lock(mutex);
-                if (events.size() >= atLeast || std::chrono::steady_clock::now() > until)
-                    return events;
-            }
+        while (GB.http->pending() > 0 && std::chrono::steady_clock::now() < until) {
             GB.http->poll();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
+        EXPECT_EQ(GB.http->pending(), 0u) << "analytics requests still unanswered";
+        std::lock_guard<std::mutex> lock(mutex);
+        return events;
     }
     static long count(const std::vector<std::string>& v, const std::string& name) {
         return std::count(v.begin(), v.end(), name);

@@ -23,7 +23,7 @@ TEST_F(LevelsGame, FirstPictureToTheBoardAndOnToTheSecond) {
     EXPECT_EQ(current(), "color.l02");
     ASSERT_TRUE(level()->paint_helper);
     EXPECT_EQ(paint().left_pieces_count, 29);
-    auto ev = receivedEvents(2);
+    auto ev = allEvents();
     EXPECT_EQ(count(ev, "color_l01"), 1);
     EXPECT_EQ(count(ev, "color_l02"), 1);
     EXPECT_EQ(count(ev, "color_l01_exit"), 0);
@@ -45,7 +45,7 @@ TEST_F(LevelsGame, RepeatRebuildsThePictureThroughTheTransitionScene) {
     EXPECT_EQ(paint().water_level, 0);
     EXPECT_EQ(paint().activeStarsCount(), 0);
     EXPECT_FALSE(paint().congrat_group);
-    auto ev = receivedEvents(2);
+    auto ev = allEvents();
     EXPECT_EQ(count(ev, "color_l01"), 2);
     // The first piece takes the child's touch again.
     harness->wait(800);
@@ -55,33 +55,45 @@ TEST_F(LevelsGame, RepeatRebuildsThePictureThroughTheTransitionScene) {
 
 TEST_F(LevelsGame, BackButtonSendsTheExitEventAndTheBackKeyDoesNot) {
     struct Case {
-        bool button;
+        const char* what;
+        int taps;  // releases of the back button, 300 ms apart; none: the back key
         nlohmann::json params;
         long exits;
     };
-    const Case cases[] = {{true, nlohmann::json::object(), 1},
-                          {false, {{"fromlevel", "key_back"}}, 0}};
-    long entries = 0;
+    const Case cases[] = {
+        {"back button", 1, nlohmann::json::object(), 1},
+        {"back key", 0, {{"fromlevel", "key_back"}}, 0},
+        // The second release falls in the button's 1000 ms filter: one event, one fade.
+        {"back button twice", 2, nlohmann::json::object(), 1},
+    };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         open("color.l03");
-        ++entries;
-        if (c.button)
+        const size_t before = WatchedLevelsScreen::opened.size();
+        double elapsed = 0;
+        if (c.taps == 0) harness->keyBack();
+        for (int i = 0; i < c.taps; ++i) {
+            if (i > 0) {
+                harness->wait(300);
+                elapsed += 300;
+            }
             harness->tap(6 + 25, 6 + 25);
-        else
-            harness->keyBack();
-        harness->wait(900);
-        EXPECT_EQ(current(), "levelsscreen_color") << c.button;
-        ASSERT_FALSE(WatchedLevelsScreen::opened.empty());
+        }
+        // 800 ms after the first release the fade has ended in the level-select screen.
+        harness->wait(850 - elapsed);
+        EXPECT_EQ(current(), "levelsscreen_color");
+        harness->wait(1000);
+        ASSERT_EQ(WatchedLevelsScreen::opened.size(), before + 1);
         const auto& got = WatchedLevelsScreen::opened.back();
-        EXPECT_EQ(got.is_null() ? nlohmann::json::object() : got, c.params) << c.button;
-        auto ev = receivedEvents(size_t(entries + c.exits));
-        EXPECT_EQ(count(ev, "color_l03"), entries);
-        EXPECT_EQ(count(ev, "color_l03_exit"), c.exits) << c.button;
+        EXPECT_EQ(got.is_null() ? nlohmann::json::object() : got, c.params);
+        auto ev = allEvents();
+        EXPECT_EQ(count(ev, "color_l03"), 1);
+        EXPECT_EQ(count(ev, "color_l03_exit"), c.exits);
+        EXPECT_EQ(count(ev, "Levelsscreen_color"), 1);
         {
             std::lock_guard<std::mutex> lock(mutex);
             events.clear();
         }
-        entries = 0;
     }
 }
 
@@ -100,6 +112,32 @@ TEST_F(StoredBest, WrongTapsCostStarsAndNeverLowerTheStoredBest) {
     auto stored = storedFile();
     EXPECT_EQ(stored["completed_levels"]["color"]["l01"], 3);
     EXPECT_EQ(getTotalStars("color"), 3);
+}
+
+TEST_F(StoredBest, AWorseEndStillSavesAndTheNextRuleCountsTheBest) {
+    open("color.l01");
+    fs::remove(data / "settings.json");
+    paint().callback(0);  // the scene's onEndLevel
+    auto stored = storedFile();
+    ASSERT_TRUE(stored.is_object()) << "the settings were not saved";
+    EXPECT_EQ(stored["completed_levels"]["color"]["l01"], 3);
+    // "l02" needs 1: the stored 3 count, not the 0 just earned.
+    EXPECT_TRUE(paint().should_show_next_button());
+}
+
+TEST_F(LevelsGame, ThreeRepeatsSendTheEntryEventFourTimesAndNoExit) {
+    open("color.l06");
+    for (int i = 0; i < 3; ++i) {
+        paint().repeat_callback(2);  // the board's "repeat"
+        harness->wait(1700);
+        ASSERT_EQ(current(), "color.l06");
+        ASSERT_TRUE(level()->paint_helper);
+        EXPECT_EQ(paint().left_pieces_count, 73);
+    }
+    EXPECT_EQ(GB.prevscreen, "levelsscreen_color");
+    auto ev = allEvents();
+    EXPECT_EQ(count(ev, "color_l06"), 4);
+    EXPECT_EQ(count(ev, "color_l06_exit"), 0);
 }
 
 }  // namespace

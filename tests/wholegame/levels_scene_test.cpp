@@ -35,15 +35,35 @@ TEST_F(LevelsGame, SceneLaysBackgroundPictureBackButtonAndPaintingInOrder) {
     EXPECT_EQ(front->child(2), paint().lapa_group);
     EXPECT_EQ(paint().mask_prefix, "res_color_l05_");
     EXPECT_EQ(paint().left_pieces_count, 78);
+    // The level-select screen's descriptors are gone; the picture's own five are loaded,
+    // in the order of its sheet list.
+    EXPECT_EQ(GB.atlases,
+              (std::vector<std::string>{"res.color.l05.l05_atlas", "res.color.l05.l05_paint",
+                                        "res.paint.paint", "res.color.color_bg", "res.common"}));
 }
 
 TEST_F(LevelsGame, SheetListHoldsTheFiveDescriptorsInOrderAndKnowsEveryPiece) {
+    struct Art {
+        int paintHeight;  // every picture is 532 wide
+        int coverW, coverH;
+    };
+    const Art kArt[] = {{372, 487, 959},  {373, 730, 905},  {373, 713, 764},  {373, 915, 630},
+                        {373, 1022, 529}, {373, 944, 506},  {373, 1019, 582}, {374, 1021, 501},
+                        {373, 510, 930},  {373, 1011, 631}, {373, 938, 709},  {373, 928, 619}};
     for (int n = 1; n <= colorlevels::kCount; ++n) {
         const LevelData d = colorlevels::level(n);
+        const Art& art = kArt[n - 1];
         SCOPED_TRACE(d.level);
         SheetList list = levelscene::levelSheets(d);
         ASSERT_EQ(list.size(), 5u);
         ASSERT_TRUE(list[0].sheet_info && list[0].sheet);
+        EXPECT_EQ(list[0].sheet_info->sheetContentWidth, art.coverW);
+        EXPECT_EQ(list[0].sheet_info->sheetContentHeight, art.coverH);
+        ASSERT_TRUE(list[1].image_list && list[1].image_list->images->count("paint"));
+        const ImageRow& paint = list[1].image_list->images->at("paint");
+        EXPECT_EQ(paint.path, "res/color/" + d.level + "/paint.jpg");
+        EXPECT_EQ(paint.w, 532);
+        EXPECT_EQ(paint.h, art.paintHeight);
         auto knows = [&](size_t i, const std::string& name) {
             return list[i].image_list && list[i].image_list->images->count(name) == 1;
         };
@@ -58,6 +78,12 @@ TEST_F(LevelsGame, SheetListHoldsTheFiveDescriptorsInOrderAndKnowsEveryPiece) {
         for (const auto& [key, pieces] : d.pieces)
             for (const auto& p : pieces) {
                 paths.insert(p.path);
+                // The touch rectangle is the cover's size or one unit more.
+                if (auto i = list[0].sheet_info->getFrameIndex(p.path)) {
+                    const eng::FrameRect& f = list[0].sheet_info->frames[size_t(*i - 1)];
+                    EXPECT_TRUE(p.w - f.width == 0 || p.w - f.width == 1) << p.path;
+                    EXPECT_TRUE(p.h - f.height == 0 || p.h - f.height == 1) << p.path;
+                }
                 EXPECT_TRUE(fs::exists(resRoot / "mask" / (d.maskPrefix() + p.path + ".png")))
                     << p.path;
             }
