@@ -32,8 +32,9 @@ int bestStars(const std::string& pack, const std::string& level) {
     if (p == done->end() || !p->is_object()) return 0;
     auto l = p->find(level);
     if (l == p->end() || !l->is_number()) return 0;
-    // Damaged data must not draw a row of a thousand stars.
-    return std::clamp(int(std::floor(l->get<double>())), 0, 3);
+    // Damaged data must not draw a row of a thousand stars; clamped before the cast, which
+    // is undefined outside the range of int.
+    return int(std::clamp(std::floor(l->get<double>()), 0.0, 3.0));
 }
 
 bool isOpen(const std::string& pack, const std::string& level, int total) {

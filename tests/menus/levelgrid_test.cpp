@@ -66,18 +66,32 @@ TEST_F(LevelGrid, AThresholdEqualToTheTotalOpensTheLevelInEveryPack) {
 }
 
 TEST_F(LevelGrid, StarRowsFollowTheBestCountAndStandBesideTheLock) {
-    // l09 holds a star but stays locked at a total of 3 (its threshold is 14).
-    stars("color", {{"l01", 0}, {"l02", 2}, {"l03", "two"}, {"l09", 1}});
-    visit("levelsscreen_color");
     struct Case {
         int level, gold;
     };
-    for (Case c : {Case{1, 0}, Case{2, 2}, Case{3, 0}, Case{4, 0}, Case{9, 1}}) {
-        SCOPED_TRACE(c.level);
-        auto s = levelgrid::slotOf(c.level);
-        EXPECT_EQ(at(content(), s.x + 17, s.y + 87).size(), c.gold > 0 ? 1u : 0u);
-        for (int k = 1; k <= 3; ++k)
-            EXPECT_EQ(at(content(), s.x + 32 * k - 18, s.y + 86).size(), k <= c.gold ? 1u : 0u);
+    struct Screen {
+        const char* pack;
+        nlohmann::json progress;
+        std::vector<Case> rows;
+    };
+    const Screen screens[] = {
+        // Damaged counts: far above three, below zero, not whole.
+        {"right", {{"l02", 1e12}, {"l03", -5}, {"l04", 2.7}}, {{2, 3}, {3, 0}, {4, 2}}},
+        // l09 holds a star but stays locked at a total of 3 (its threshold is 14).
+        {"color",
+         {{"l01", 0}, {"l02", 2}, {"l03", "two"}, {"l09", 1}},
+         {{1, 0}, {2, 2}, {3, 0}, {4, 0}, {9, 1}}},
+    };
+    for (const Screen& sc : screens) {
+        stars(sc.pack, sc.progress);
+        visit(std::string("levelsscreen_") + sc.pack);
+        for (Case c : sc.rows) {
+            SCOPED_TRACE(std::string(sc.pack) + " " + std::to_string(c.level));
+            auto s = levelgrid::slotOf(c.level);
+            EXPECT_EQ(at(content(), s.x + 17, s.y + 87).size(), c.gold > 0 ? 1u : 0u);
+            for (int k = 1; k <= 3; ++k)
+                EXPECT_EQ(at(content(), s.x + 32 * k - 18, s.y + 86).size(), k <= c.gold ? 1u : 0u);
+        }
     }
     EXPECT_TRUE(locked(9));
 }
