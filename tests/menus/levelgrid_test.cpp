@@ -219,5 +219,49 @@ TEST_F(LevelGrid, TheBackButtonLeadsToThePacksAndTheHideLetsTheGridGo) {
     EXPECT_TRUE(grid.expired());
 }
 
+// A 4:3 window shows 60 units more above and below the content area.
+class LevelGridTallWindow : public LevelGrid {
+  protected:
+    void SetUp() override {
+        window.windowWidth = 800;
+        window.windowHeight = 600;
+        LevelGrid::SetUp();
+    }
+    float onScreen(float contentY) {
+        return contentY + screen()->scrollView->y + screen()->scrollView->scrollY();
+    }
+};
+
+TEST_F(LevelGridTallWindow, RowsRunOnIntoTheBandsAndTheEndsStayWhereTheyWere) {
+    visit("levelsscreen_simple");
+    auto* view = screen()->scrollView.get();
+    // Both ends where they are in the content area: the first row 18 below its top, the
+    // fourth row's lowest point 25 above its bottom.
+    EXPECT_FLOAT_EQ(10 + view->y + view->topEnd(), 18 + 10);
+    EXPECT_FLOAT_EQ(450 + 129 + view->y + view->bottomEnd(), 480 - 25);
+    // One point of l13 and one of l01, each seen once inside the content area and once in a
+    // band (below it at the top end, above it at the bottom end): drawn alike both times.
+    struct Point {
+        float x, contentY;
+        eng::Color atTop, atBottom;
+    };
+    Point l13{118 + 64, 450 + 50, {}, {}}, l01{118 + 64, 10 + 80, {}, {}};
+    ASSERT_FLOAT_EQ(view->scrollY(), view->topEnd());
+    ASSERT_GT(onScreen(l13.contentY), 480);
+    ASSERT_LT(onScreen(l13.contentY), 540);
+    for (Point* p : {&l13, &l01}) p->atTop = harness->pixelAt(p->x, onScreen(p->contentY));
+    harness->drag({{256, 400}, {256, 300}, {256, 200}, {256, 100}});
+    ASSERT_FLOAT_EQ(view->scrollY(), view->bottomEnd());
+    ASSERT_LT(onScreen(l01.contentY), 0);
+    ASSERT_GT(onScreen(l01.contentY), -60);
+    for (Point* p : {&l13, &l01}) p->atBottom = harness->pixelAt(p->x, onScreen(p->contentY));
+    for (const Point& p : {l13, l01}) {
+        SCOPED_TRACE(p.contentY);
+        EXPECT_NEAR(p.atTop.r, p.atBottom.r, 0.02);
+        EXPECT_NEAR(p.atTop.g, p.atBottom.g, 0.02);
+        EXPECT_NEAR(p.atTop.b, p.atBottom.b, 0.02);
+    }
+}
+
 }  // namespace
 }  // namespace menustest
