@@ -32,8 +32,9 @@ int bestStars(const std::string& pack, const std::string& level) {
     if (p == done->end() || !p->is_object()) return 0;
     auto l = p->find(level);
     if (l == p->end() || !l->is_number()) return 0;
-    // Damaged data must not draw a row of a thousand stars.
-    return std::clamp(int(std::floor(l->get<double>())), 0, 3);
+    // Damaged data must not draw a row of a thousand stars; clamped before the cast, which
+    // is undefined outside the range of int.
+    return int(std::clamp(std::floor(l->get<double>()), 0.0, 3.0));
 }
 
 bool isOpen(const std::string& pack, const std::string& level, int total) {
@@ -66,10 +67,17 @@ void drawNumber(const SheetList& sheets, std::optional<double> number, eng::Grou
 std::shared_ptr<eng::ScrollView> setLevelsButtons(eng::Group& group, const SheetList& sheets,
                                                   const std::string& pack, int levelCount) {
     if (!GB.engine) return nullptr;
+    // The slots are laid in the content area, but a taller window shows bands above and
+    // below it: the viewport reaches into them, so that rows scroll out of sight at the
+    // window's edges instead of being cut at the content area's. The paddings grow by the
+    // band, which keeps both ends where they are in the content area.
+    const float band = std::max(0.0f, -float(getYOffset()));
     eng::ScrollViewOptions o;
-    o.topPadding = 18;
-    o.bottomPadding = 25;
+    o.height = 480 + 2 * band;
+    o.topPadding = 18 + band;
+    o.bottomPadding = 25 + band;
     auto view = std::make_shared<eng::ScrollView>(*GB.engine, o);
+    view->y = -band;
     group.insert(view);
     view->alpha = 0;
 

@@ -66,18 +66,32 @@ TEST_F(LevelGrid, AThresholdEqualToTheTotalOpensTheLevelInEveryPack) {
 }
 
 TEST_F(LevelGrid, StarRowsFollowTheBestCountAndStandBesideTheLock) {
-    // l09 holds a star but stays locked at a total of 3 (its threshold is 14).
-    stars("color", {{"l01", 0}, {"l02", 2}, {"l03", "two"}, {"l09", 1}});
-    visit("levelsscreen_color");
     struct Case {
         int level, gold;
     };
-    for (Case c : {Case{1, 0}, Case{2, 2}, Case{3, 0}, Case{4, 0}, Case{9, 1}}) {
-        SCOPED_TRACE(c.level);
-        auto s = levelgrid::slotOf(c.level);
-        EXPECT_EQ(at(content(), s.x + 17, s.y + 87).size(), c.gold > 0 ? 1u : 0u);
-        for (int k = 1; k <= 3; ++k)
-            EXPECT_EQ(at(content(), s.x + 32 * k - 18, s.y + 86).size(), k <= c.gold ? 1u : 0u);
+    struct Screen {
+        const char* pack;
+        nlohmann::json progress;
+        std::vector<Case> rows;
+    };
+    const Screen screens[] = {
+        // Damaged counts: far above three, below zero, not whole.
+        {"right", {{"l02", 1e12}, {"l03", -5}, {"l04", 2.7}}, {{2, 3}, {3, 0}, {4, 2}}},
+        // l09 holds a star but stays locked at a total of 3 (its threshold is 14).
+        {"color",
+         {{"l01", 0}, {"l02", 2}, {"l03", "two"}, {"l09", 1}},
+         {{1, 0}, {2, 2}, {3, 0}, {4, 0}, {9, 1}}},
+    };
+    for (const Screen& sc : screens) {
+        stars(sc.pack, sc.progress);
+        visit(std::string("levelsscreen_") + sc.pack);
+        for (Case c : sc.rows) {
+            SCOPED_TRACE(std::string(sc.pack) + " " + std::to_string(c.level));
+            auto s = levelgrid::slotOf(c.level);
+            EXPECT_EQ(at(content(), s.x + 17, s.y + 87).size(), c.gold > 0 ? 1u : 0u);
+            for (int k = 1; k <= 3; ++k)
+                EXPECT_EQ(at(content(), s.x + 32 * k - 18, s.y + 86).size(), k <= c.gold ? 1u : 0u);
+        }
     }
     EXPECT_TRUE(locked(9));
 }
@@ -203,6 +217,50 @@ TEST_F(LevelGrid, TheBackButtonLeadsToThePacksAndTheHideLetsTheGridGo) {
     EXPECT_EQ(current(), "packsscreen");
     EXPECT_FALSE(s->scrollView);
     EXPECT_TRUE(grid.expired());
+}
+
+// A 4:3 window shows 60 units more above and below the content area.
+class LevelGridTallWindow : public LevelGrid {
+  protected:
+    void SetUp() override {
+        window.windowWidth = 800;
+        window.windowHeight = 600;
+        LevelGrid::SetUp();
+    }
+    float onScreen(float contentY) {
+        return contentY + screen()->scrollView->y + screen()->scrollView->scrollY();
+    }
+};
+
+TEST_F(LevelGridTallWindow, RowsRunOnIntoTheBandsAndTheEndsStayWhereTheyWere) {
+    visit("levelsscreen_simple");
+    auto* view = screen()->scrollView.get();
+    // Both ends where they are in the content area: the first row 18 below its top, the
+    // fourth row's lowest point 25 above its bottom.
+    EXPECT_FLOAT_EQ(10 + view->y + view->topEnd(), 18 + 10);
+    EXPECT_FLOAT_EQ(450 + 129 + view->y + view->bottomEnd(), 480 - 25);
+    // One point of l13 and one of l01, each seen once inside the content area and once in a
+    // band (below it at the top end, above it at the bottom end): drawn alike both times.
+    struct Point {
+        float x, contentY;
+        eng::Color atTop, atBottom;
+    };
+    Point l13{118 + 64, 450 + 50, {}, {}}, l01{118 + 64, 10 + 80, {}, {}};
+    ASSERT_FLOAT_EQ(view->scrollY(), view->topEnd());
+    ASSERT_GT(onScreen(l13.contentY), 480);
+    ASSERT_LT(onScreen(l13.contentY), 540);
+    for (Point* p : {&l13, &l01}) p->atTop = harness->pixelAt(p->x, onScreen(p->contentY));
+    harness->drag({{256, 400}, {256, 300}, {256, 200}, {256, 100}});
+    ASSERT_FLOAT_EQ(view->scrollY(), view->bottomEnd());
+    ASSERT_LT(onScreen(l01.contentY), 0);
+    ASSERT_GT(onScreen(l01.contentY), -60);
+    for (Point* p : {&l13, &l01}) p->atBottom = harness->pixelAt(p->x, onScreen(p->contentY));
+    for (const Point& p : {l13, l01}) {
+        SCOPED_TRACE(p.contentY);
+        EXPECT_NEAR(p.atTop.r, p.atBottom.r, 0.02);
+        EXPECT_NEAR(p.atTop.g, p.atBottom.g, 0.02);
+        EXPECT_NEAR(p.atTop.b, p.atBottom.b, 0.02);
+    }
 }
 
 }  // namespace

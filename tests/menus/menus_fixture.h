@@ -41,7 +41,7 @@ class MenusFixture : public ::testing::Test {
         const fs::path res = fs::path(ZOLVY_TEST_RES) / "res";
         if (!fs::exists(res / "levelsscreen" / "nums_atlas.json"))
             GTEST_SKIP() << "the menu art has not been generated";
-        harness = std::make_unique<eng::Harness>();
+        harness = std::make_unique<eng::Harness>(window);
         ASSERT_TRUE(harness->ok());
         services = std::make_unique<Services>(
             harness->engine(), eng::Files(res, docs.path),
@@ -94,6 +94,7 @@ class MenusFixture : public ::testing::Test {
     }
 
     ScratchDir docs;
+    eng::EngineConfig window;  // the content area's shape unless a test sets another
     std::unique_ptr<eng::Harness> harness;
     std::unique_ptr<Services> services;
 };

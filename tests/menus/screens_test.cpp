@@ -48,6 +48,32 @@ TEST_F(PacksScreen, TheTileReleasedLastDuringTheFadeWinsAndBackLeadsHome) {
     EXPECT_FALSE(onBackKey({"back", "up"}));
 }
 
+// A second release within a second of the first is swallowed: the fade that the first
+// started is not begun again, and the scene changes on its time.
+TEST_F(MenusFixture, ASecondReleaseWithinASecondIsIgnored) {
+    registerPicture("color.l01");
+    struct Case {
+        const char* screen;
+        float x, y;
+        double arrives;  // after the first release: the door's sprite, then the fade
+        const char* to;
+    };
+    const Case cases[] = {
+        {"mainscreen", 407 + 75, 321 + 63, 500 + 800, "packsscreen"},
+        {"packsscreen", 152 + 116, 31 + 93, 800, "levelsscreen_color"},
+        {"levelsscreen_color", 118 + 64, 10 + 64 + 18, 800, "color.l01"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        visit(c.screen);
+        harness->tap(c.x, c.y);
+        harness->wait(300);
+        harness->tap(c.x, c.y);
+        harness->wait(c.arrives - 300);
+        EXPECT_EQ(current(), c.to);
+    }
+}
+
 class MainScreen : public MenusFixture {
   protected:
     mainscreen* screen() { return dynamic_cast<mainscreen*>(scene()); }
@@ -141,15 +167,93 @@ TEST_F(MainScreen, BlinksComeAfterTheirRandomWaits) {
 
 TEST_F(MainScreen, CloudsDriftLeftAndStartAgainFromTheRight) {
     auto& bg = layer(0);
-    // sky, bg, then cloud1 .. cloud6
-    auto cloud1 = bg.children().at(2);
-    EXPECT_FLOAT_EQ(cloud1->x, 139);
-    // cloud1 reaches -241 after 380 x 140000 / 1067 ms, then restarts at 795 + 332.
-    harness->wait(380 * 140000.0 / 1067 - 100);
-    EXPECT_GT(cloud1->x, -241);
-    harness->wait(200);
-    EXPECT_GT(cloud1->x, 1100);
-    EXPECT_LE(cloud1->x, 1127);
+    const double t0 = harness->clock().nowMs();
+    // Each cloud reaches x = -(width + 27) after its distance x 140000 / 1067 ms (upper row)
+    // or x 350000 / 997 ms (lower row), then starts again at three gaps plus the widths of the
+    // other two clouds of its row; in the order the clouds arrive.
+    struct Case {
+        int cloud;
+        float start, width;
+        bool upper;
+        float restart;
+    };
+    const Case cases[] = {
+        {1, 139, 214, true, 795 + 160 + 172}, {4, 179, 92, false, 600 + 144 + 116},
+        {2, 617, 160, true, 795 + 214 + 172}, {3, 1041, 172, true, 795 + 214 + 160},
+        {5, 471, 144, false, 600 + 92 + 116}, {6, 814, 116, false, 600 + 92 + 144},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cloud);
+        // sky, bg, then cloud1 .. cloud6
+        auto cloud = bg.children().at(std::size_t(c.cloud) + 1);
+        const double msPerUnit = c.upper ? 140000.0 / 1067 : 350000.0 / 997;
+        const float end = -(c.width + 27);
+        const double arrives = (c.start - end) * msPerUnit;
+        harness->wait(arrives - 200 - (harness->clock().nowMs() - t0));
+        EXPECT_NEAR(cloud->x, end + 200 / msPerUnit, 1);
+        harness->wait(400);
+        EXPECT_NEAR(cloud->x, c.restart - 200 / msPerUnit, 1);
+    }
+}
+
+TEST_F(MainScreen, BalloonWeightWormAndEyeRunTheirChainsForEver) {
+    auto& balloon = static_cast<eng::Group&>(*layer(1).children().at(0));
+    auto worm = balloon.children().at(0);
+    auto weight = balloon.children().at(1);
+    auto eye = static_cast<eng::Group&>(*worm).children().at(1);
+    EXPECT_FLOAT_EQ(balloon.y, 57);
+    EXPECT_FLOAT_EQ(eye->alpha, 0);
+    const double t0 = harness->clock().nowMs();
+    struct Case {
+        double at;
+        const char* what;
+        float value;
+    };
+    const Case cases[] = {
+        {1250, "balloon", 57 - 57 * 0.125f},  // inOutQuad, a quarter of the way
+        {1500, "weight", 5},
+        {3000, "weight", -5},
+        {3250, "eye", 0},
+        {3400, "eye", 1},
+        {3550, "eye", 0},
+        {4500, "weight", 5},
+        {5000, "balloon", 0},
+        {6500, "worm", 0},
+        {6900, "eye", 1},  // each step ends on a frame: the 1 ms steps take one each
+        {7900, "worm", -15},
+        {9500, "worm", 0},
+        {10000, "balloon", 35},
+        {15000, "balloon", 0},
+        {16700, "worm", -15},
+        {20000, "balloon", 35},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.at) + " " + c.what);
+        harness->wait(c.at - (harness->clock().nowMs() - t0));
+        const std::string w = c.what;
+        const float v = w == "balloon"  ? balloon.y
+                        : w == "weight" ? weight->rotation
+                        : w == "worm"   ? worm->y
+                                        : eye->alpha;
+        EXPECT_NEAR(v, c.value, 0.3);
+    }
+}
+
+TEST_F(MainScreen, ATouchOnAButtonLeavesThePupilsAtRest) {
+    harness->wait(900);
+    auto pupils = screen()->eyesObject->imagerect;
+    // The settings button, the about button, the door; then the tree.
+    struct Case {
+        float x, y;
+        bool moves;
+    };
+    for (Case c : {Case{101 + 33, 356 + 33, false}, Case{654 + 24, 360 + 26, false},
+                   Case{407 + 75, 321 + 63, false}, Case{560, 150, true}}) {
+        SCOPED_TRACE(c.x);
+        harness->touch("began", c.x, c.y);
+        EXPECT_EQ(pupils->x != 290 || pupils->y != 130, c.moves);
+        harness->touch("cancelled", c.x, c.y);
+    }
 }
 
 }  // namespace
