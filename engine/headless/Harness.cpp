@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "engine/log/Log.h"
@@ -28,10 +29,11 @@ void Harness::frames(int n) {
 }
 
 void Harness::wait(double ms) {
-    if (ms <= 0) return;
+    if (!(ms > 0) || !std::isfinite(ms)) return;
     double frameMs = 1000.0 / engine_->config().fps;
     // A hair of slack so that 1000 ms at 30 fps is 30 frames, not 31.
-    frames(std::max(1, int(std::ceil(ms / frameMs - 1e-6))));
+    double n = std::ceil(ms / frameMs - 1e-6);
+    frames(n >= double(INT_MAX) ? INT_MAX : std::max(1, int(n)));
 }
 
 void Harness::touch(const std::string& phase, float x, float y, int id) {

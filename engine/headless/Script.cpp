@@ -1,5 +1,6 @@
 #include "engine/headless/Script.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,13 +10,16 @@
 namespace eng {
 
 namespace {
+constexpr float kMaxWaitMs = 3600.0f * 1000.0f;
+
 bool readFloats(std::istringstream& in, std::vector<float>& out) {
     std::string tok;
     while (in >> tok) {
         try {
             std::size_t used = 0;
             float v = std::stof(tok, &used);
-            if (used != tok.size()) return false;
+            // "nan" and "inf" parse, but no point or duration is made of them.
+            if (used != tok.size() || !std::isfinite(v)) return false;
             out.push_back(v);
         } catch (...) {
             return false;
@@ -63,8 +67,9 @@ bool ScriptRunner::runLine(const std::string& raw, std::string& err) {
     if (!(in >> cmd)) return true;
     if (cmd == "wait") {
         std::vector<float> v;
-        if (!readFloats(in, v) || v.size() != 1 || v[0] < 0) {
-            err = "wait needs one duration in ms";
+        // Past an hour a replay would seem to hang: that is a typing slip, not a session.
+        if (!readFloats(in, v) || v.size() != 1 || v[0] < 0 || v[0] > kMaxWaitMs) {
+            err = "wait needs one duration in ms, up to an hour";
             return false;
         }
         h_.wait(v[0]);

@@ -87,6 +87,10 @@ TEST(Script, RunsStepsAndReportsBadLines) {
         "jump 3\n"
         "tap 5\n"
         "wait soon\n"
+        "wait inf\n"
+        "wait nan\n"
+        "wait 1e12\n"
+        "tap nan 5\n"
         "screenshot ../escape\n"
         "\n"
         "screenshot first\n",
@@ -95,7 +99,7 @@ TEST(Script, RunsStepsAndReportsBadLines) {
     // The press at 10,10 ends off the rectangle without focus, so its end reaches nothing.
     EXPECT_EQ(seen, (std::vector<std::string>{"began", "ended", "began", "moved", "began", "moved",
                                               "moved", "ended", "key down", "key up"}));
-    ASSERT_EQ(run.errors().size(), 4u);
+    ASSERT_EQ(run.errors().size(), 8u);
     EXPECT_NE(run.errors()[0].find("session.txt:9"), std::string::npos);
     EXPECT_NE(run.errors()[0].find("jump"), std::string::npos);
     ASSERT_EQ(run.screenshots().size(), 1u);
