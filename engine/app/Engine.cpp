@@ -114,9 +114,19 @@ std::string Engine::resolveImageFile(const std::string& file) const {
     return file;
 }
 
+namespace {
+// A damaged "@2x" file must not hide a picture whose plain file is fine.
+std::shared_ptr<Texture> loadTexture(RenderContext& rc, const std::string& chosen,
+                                     const std::string& plain) {
+    auto tex = rc.loadTexture(chosen);
+    if (!tex && chosen != plain) tex = rc.loadTexture(plain);
+    return tex;
+}
+}  // namespace
+
 std::shared_ptr<Image> Engine::newImage(const std::string& file, float w, float h) {
     if (!rc_) return nullptr;
-    auto tex = rc_->loadTexture(resolveImageFile(file));
+    auto tex = loadTexture(*rc_, resolveImageFile(file), file);
     if (!tex) return nullptr;
     return std::make_shared<Image>(tex, FrameRect{0, 0, tex->width(), tex->height()}, w, h);
 }
@@ -125,7 +135,7 @@ std::shared_ptr<ImageSheet> Engine::newImageSheet(const std::string& file,
                                                   std::vector<FrameRect> frames, int sheetW,
                                                   int sheetH) {
     if (!rc_) return nullptr;
-    auto tex = rc_->loadTexture(resolveImageFile(file));
+    auto tex = loadTexture(*rc_, resolveImageFile(file), file);
     if (!tex) return nullptr;
     return std::make_shared<ImageSheet>(tex, std::move(frames), sheetW, sheetH);
 }

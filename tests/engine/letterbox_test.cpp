@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/headless/Harness.h"
 #include "tests/engine/EngineTestUtil.h"
 
@@ -47,6 +49,8 @@ TEST(Letterbox, HighResolutionFilesFromScaleOneAndAHalf) {
     ASSERT_TRUE(writeSolidPng(dir / "pic.png", 10, 10, {1, 0, 0, 1}));
     ASSERT_TRUE(writeSolidPng(dir / "pic@2x.png", 20, 20, {0, 0, 1, 1}));
     ASSERT_TRUE(writeSolidPng(dir / "only.png", 10, 10, {0, 1, 0, 1}));
+    ASSERT_TRUE(writeSolidPng(dir / "torn.png", 10, 10, {0, 1, 0, 1}));
+    std::ofstream(dir / "torn@2x.png") << "not a png";
     struct Case {
         int w, h;
         int picWidth;
@@ -60,5 +64,8 @@ TEST(Letterbox, HighResolutionFilesFromScaleOneAndAHalf) {
         auto only = h.engine().newImage((dir / "only.png").string(), 10, 10);
         ASSERT_TRUE(only);  // no @2x file: the plain one
         EXPECT_EQ(only->texture()->width(), 10);
+        auto torn = h.engine().newImage((dir / "torn.png").string(), 10, 10);
+        ASSERT_TRUE(torn) << c.w;  // a damaged @2x file: the plain one still shows
+        EXPECT_EQ(torn->texture()->width(), 10);
     }
 }
