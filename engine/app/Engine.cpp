@@ -438,7 +438,14 @@ void Engine::dispatchTouch(const PendingTouch& t) {
     } else {
         std::vector<std::shared_ptr<DisplayObject>> hits;
         collectHits(stage_.get(), Affine{}, t.x, t.y, hits);
+        auto onStage = [this](const DisplayObject* o) {
+            while (o && o != stage_.get()) o = o->parent();
+            return o != nullptr;
+        };
         for (auto& h : hits) {
+            // An earlier listener may have taken this one off the stage (a scene change):
+            // what the player no longer sees takes no touch.
+            if (!onStage(h.get())) continue;
             // An earlier listener may have given the focus elsewhere: stop there.
             if (h->dispatchTouch(e)) break;
             if (!touchState(t.id).focus.expired()) break;

@@ -199,6 +199,21 @@ TEST_F(TouchTest, ListenerMayRemoveItsObject) {
     EXPECT_EQ(stage().numChildren(), 1);
 }
 
+TEST_F(TouchTest, ObjectsTakenOffTheStageDuringDispatchGetNothing) {
+    // As when a button's listener changes the scene but lets the touch go on.
+    auto kept = add(stage(), "kept", 0, 0, 100, 100, false);
+    auto scene = h->engine().newGroup();
+    stage().insert(scene);
+    auto below = add(*scene, "below", 0, 0, 100, 100);
+    auto top = add(*scene, "top", 0, 0, 100, 100, false);
+    top->addTouchListener([&](TouchEvent&) {
+        scene->removeSelf();
+        return false;
+    });
+    h->touch("began", 50, 50);
+    EXPECT_EQ(log, (Log{"top:began", "kept:began"}));
+}
+
 TEST_F(TouchTest, MouseEventsBecomeTouchesInContentUnits) {
     // A 1600x960 window: twice the content size.
     h.reset();
