@@ -278,7 +278,11 @@ void ParticleSystem::emit(Emitter& e, Emitter::Attachment& a, double bornMs, dou
     if (t.rotation == ParticleRotation::AlongFlight)
         p.rotation_ = std::atan2(p.dirX_, -p.dirY_) / kDegToRad;
     const int slot = p.slot_;
-    if (e.listener) e.listener(px, py);
+    if (e.listener) {
+        // A copy: the listener may replace or drop itself while it runs.
+        const auto listener = e.listener;
+        listener(px, py);
+    }
     // The listener may have retired it or cleared everything.
     Particle& q = slots_[static_cast<std::size_t>(slot)];
     if (q.alive_ && q.emitter_ == &e && nowMs > bornMs) step(q, nowMs - bornMs);

@@ -1,7 +1,10 @@
 #include "engine/skeletal/SkeletonJson.h"
 
+#include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace eng {
@@ -30,7 +33,20 @@ struct Reader {
         auto it = o.find(key);
         if (it == o.end() || it->is_null()) return def;
         if (!it->is_number()) fail(at + "." + key, "expected a number");
-        return it->get<float>();
+        return finite(*it, at + "." + key);
+    }
+    // A number beyond a float would turn the pose into infinities.
+    float finite(const json& v, const std::string& field) const {
+        const double d = v.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+            fail(field, "the number is out of range");
+        return static_cast<float>(d);
+    }
+    int integer(const json& o, const char* key, int def, const std::string& at) const {
+        const float v = num(o, key, static_cast<float>(def), at);
+        if (!(v >= -2147483648.f && v < 2147483648.f))
+            fail(at + "." + key, "the number is out of range");
+        return static_cast<int>(v);
     }
     std::string str(const json& o, const char* key, const std::string& at) const {
         auto it = o.find(key);
@@ -53,6 +69,10 @@ struct Reader {
         float ch[4] = {1, 1, 1, 1};
         for (std::size_t i = 0; i < s.size() / 2; ++i) {
             const std::string byte = s.substr(i * 2, 2);
+            // strtol alone would take a sign or a space.
+            if (!std::isxdigit(static_cast<unsigned char>(byte[0])) ||
+                !std::isxdigit(static_cast<unsigned char>(byte[1])))
+                fail(field, "\"" + s + "\" is not a hex colour");
             char* end = nullptr;
             const long v = std::strtol(byte.c_str(), &end, 16);
             if (end != byte.c_str() + 2) fail(field, "\"" + s + "\" is not a hex colour");
@@ -171,7 +191,7 @@ struct Reader {
             object(ev, at);
             EventData e;
             e.name = name;
-            e.intValue = static_cast<int>(num(ev, "int", 0, at));
+            e.intValue = integer(ev, "int", 0, at);
             e.floatValue = num(ev, "float", 0, at);
             e.stringValue = optStr(ev, "string", at).value_or("");
             d.events.push_back(std::move(e));
@@ -211,7 +231,7 @@ struct Reader {
                     for (std::size_t j = 0; j < cv->size(); ++j) {
                         if (!(*cv)[j].is_number()) fail(kat + ".curve", "expected numbers");
                         // cy values are in the channel's units, so they scale like them.
-                        const float v = (*cv)[j].get<float>();
+                        const float v = finite((*cv)[j], kat + ".curve");
                         key.bezier.push_back(j % 2 == 1 ? v * valueScale : v);
                     }
                 } else {
@@ -299,8 +319,7 @@ struct Reader {
                 ev.time = num(k, "time", 0, eat);
                 if (!anim.events.empty() && ev.time < anim.events.back().time)
                     fail(eat + ".time", "events must come in time order");
-                ev.intValue =
-                    static_cast<int>(num(k, "int", static_cast<float>(def->intValue), eat));
+                ev.intValue = integer(k, "int", def->intValue, eat);
                 ev.floatValue = num(k, "float", def->floatValue, eat);
                 ev.stringValue = optStr(k, "string", eat).value_or(def->stringValue);
                 duration = std::max(duration, ev.time);
@@ -340,7 +359,7 @@ std::shared_ptr<const SkeletonData> SkeletonJson::readText(const std::string& te
     json root;
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a bad token, or a number past a double
         throw SkeletonError(fileName, "", std::string("not valid JSON (") + e.what() + ")");
     }
     return read(root, fileName);

@@ -366,3 +366,28 @@ TEST(Particles, ListenerMayFireAnotherEmitterAndAFullTableThinsOut) {
     EXPECT_EQ(ps.liveCount(), 50u);
     EXPECT_EQ(sparks, 47);
 }
+
+TEST(Particles, ListenerMayReplaceOrDropItself) {
+    // A one-shot listener hands over to another (or to none) from inside its own call; it
+    // must still be whole while it finishes.
+    for (bool dropIt : {false, true}) {
+        SCOPED_TRACE(dropIt);
+        Fx fx;
+        fx.make(3, 0, 0, false);
+        std::vector<std::string> heard;
+        const std::string tag = "the first listener, long enough to live on the heap";
+        fx.ps.setEmitterListener("E", [&fx, &heard, dropIt, tag](float, float) {
+            if (dropIt)
+                fx.ps.setEmitterListener("E", nullptr);
+            else
+                fx.ps.setEmitterListener("E", [&heard](float, float) { heard.push_back("next"); });
+            heard.push_back(tag);
+        });
+        fx.ps.startEmitter("E");
+        fx.ps.update();
+        EXPECT_EQ(fx.ps.liveCount(), 3u);
+        std::vector<std::string> want{tag};
+        if (!dropIt) want.insert(want.end(), {"next", "next"});
+        EXPECT_EQ(heard, want);
+    }
+}

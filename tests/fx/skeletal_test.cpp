@@ -206,6 +206,15 @@ TEST(Skeleton, MalformedFilesNameTheField) {
          "animations.animation.bones.root.shear"},
         {R"({"animations": {"animation": {"events": [{"time": 1, "name": "boom"}]}}})",
          "animations.animation.events[0].name"},
+        // Numbers no float or int can hold, and colours strtol would half read.
+        {R"({"bones": [{"name": "root", "x": 1e39}]})", "bones[0].x"},
+        {R"({"events": {"stopwater": {"int": 1e10}}})", "events.stopwater.int"},
+        {R"({"animations": {"animation": {"events": [{"time": 0, "name": "stopwater", "int": -3e9}]}}})",
+         "animations.animation.events[0].int"},
+        {R"({"animations": {"animation": {"bones": {"root": {"rotate": [{"time": 0, "curve": [0, 1e39, 1, 0]}]}}}}})",
+         "animations.animation.bones.root.rotate[0].curve"},
+        {R"({"slots": [{"name": "s", "bone": "root", "color": "-1FFFFFF"}]})", "slots[0].color"},
+        {R"({"slots": [{"name": "s", "bone": "root", "color": "FF 1FFFF"}]})", "slots[0].color"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
@@ -221,6 +230,9 @@ TEST(Skeleton, MalformedFilesNameTheField) {
         }
     }
     EXPECT_THROW(SkeletonJson().readText("{\"bones\": [", "broken.json"), SkeletonError);
+    EXPECT_THROW(
+        SkeletonJson().readText(R"({"bones": [{"name": "root", "x": 1e400}]})", "huge.json"),
+        SkeletonError);
     try {
         SkeletonJson().readFile("/nonexistent", "wolf.json");
         ADD_FAILURE();
