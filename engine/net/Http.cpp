@@ -71,6 +71,7 @@ Http::Http(const Folder& downloads, HttpTimeouts timeouts)
 }
 
 Http::~Http() {
+    *alive_ = false;
     cancelAll();
     if (multi_) curl_multi_cleanup(asMulti(multi_));
     curl_global_cleanup();
@@ -199,10 +200,11 @@ HttpResult Http::finish(Transfer& t, int code) {
 }
 
 void Http::poll() {
-    std::vector<std::pair<std::unique_ptr<Transfer>, HttpResult>> done;
+    // Only the callbacks outlive this step: the transfers (and their libcurl handles) go now,
+    // while the client surely still exists.
+    std::vector<std::pair<HttpCallback, HttpResult>> done;
     for (auto& t : failedEarly_) {
-        HttpResult r = std::move(t->early);
-        done.emplace_back(std::move(t), std::move(r));
+        done.emplace_back(std::move(t->callback), std::move(t->early));
     }
     failedEarly_.clear();
 
@@ -221,15 +223,17 @@ void Http::poll() {
             std::unique_ptr<Transfer> t = std::move(*it);
             transfers_.erase(it);
             HttpResult r = finish(*t, code);
-            done.emplace_back(std::move(t), std::move(r));
+            done.emplace_back(std::move(t->callback), std::move(r));
         }
     }
 
-    // Callbacks may start new requests or cancel everything; a cancel also stops this batch.
+    // Callbacks may start new requests, cancel everything or destroy the client; a cancel or
+    // the destruction also stops this batch.
+    std::shared_ptr<bool> alive = alive_;
     unsigned generation = generation_;
-    for (auto& [t, r] : done) {
-        if (generation_ != generation) break;
-        if (t->callback) t->callback(r);
+    for (auto& [callback, r] : done) {
+        if (!*alive || generation_ != generation) break;
+        if (callback) callback(r);
     }
 }
 

@@ -73,6 +73,8 @@ class Http {
     std::vector<std::unique_ptr<Transfer>> transfers_;
     std::vector<std::unique_ptr<Transfer>> failedEarly_;
     unsigned generation_ = 0;  // bumped by cancelAll, so a batch being delivered stops
+    // Cleared by the destructor: a callback may destroy the client inside poll().
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace eng

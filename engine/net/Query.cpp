@@ -23,6 +23,10 @@ std::string urlEncode(std::string_view text) {
 
 std::string withQuery(std::string url, const QueryParams& params) {
     if (params.empty()) return url;
+    // The query goes before a fragment: after it, it would never reach the server.
+    size_t hash = url.find('#');
+    std::string fragment = hash == std::string::npos ? std::string() : url.substr(hash);
+    if (hash != std::string::npos) url.resize(hash);
     char sep = url.find('?') == std::string::npos ? '?' : '&';
     for (const auto& [key, value] : params) {
         url.push_back(sep);
@@ -31,7 +35,7 @@ std::string withQuery(std::string url, const QueryParams& params) {
         url += urlEncode(value);
         sep = '&';
     }
-    return url;
+    return url + fragment;
 }
 
 }  // namespace eng

@@ -23,6 +23,8 @@ TEST(Query, EncodesKeysAndValuesAndKeepsOrder) {
     EXPECT_EQ(eng::withQuery("https://h/p", {{"z", "1"}, {"a", "2"}}), "https://h/p?z=1&a=2");
     EXPECT_EQ(eng::withQuery("https://h/p?x=0", {{"a", ""}}), "https://h/p?x=0&a=");
     EXPECT_EQ(eng::withQuery("https://h/p", {}), "https://h/p");
+    EXPECT_EQ(eng::withQuery("https://h/p#top", {{"a", "1"}}), "https://h/p?a=1#top");
+    EXPECT_EQ(eng::withQuery("https://h/p?x=0#t?y", {{"a", "1"}}), "https://h/p?x=0&a=1#t?y");
 }
 
 TEST(Json, ParseNeverThrows) {

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -320,6 +321,26 @@ TEST_F(HttpAgainstLocalServer, DestroyingTheClientDropsItsRequests) {
         shortLived.poll();
     }
     EXPECT_EQ(calls, 0);
+    EXPECT_THAT(dir.entries(), ElementsAre());
+}
+
+// A callback that destroys its client stops the batch being delivered and leaves nothing
+// behind that still points at the client (ASan reports any use after free).
+TEST_F(HttpAgainstLocalServer, ACallbackMayDestroyItsClient) {
+    testing::internal::CaptureStderr();
+    int calls = 0;
+    auto client = std::make_unique<Http>(docs);
+    client->get(url("/slow"), {}, [&](const HttpResult&) { ++calls; });
+    for (const char* name : {"../a.png", "../b.png", "../c.png"}) {
+        client->download(url("/file"), name, 1'000, [&](const HttpResult&) {
+            ++calls;
+            client.reset();
+        });
+    }
+    client->poll();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(client, nullptr);
+    EXPECT_EQ(calls, 1);
     EXPECT_THAT(dir.entries(), ElementsAre());
 }
 
