@@ -59,15 +59,7 @@ int main(int argc, char** argv) {
         std::cout << "Zolvy Paint " << ZOLVY_VERSION << "\n";
         return 0;
     }
-    eng::EngineConfig cfg;
-    cfg.resDir = o.resDir;
-    cfg.dataDir = o.dataDir;
-    cfg.fullscreen = o.fullscreen;
-    cfg.headless = o.headless;
-    if (o.hasWindow) {
-        cfg.windowWidth = o.windowWidth;
-        cfg.windowHeight = o.windowHeight;
-    }
+    eng::EngineConfig cfg = eng::engineConfigFor(o);
 
     if (!o.headless) {
         eng::Engine engine(cfg);

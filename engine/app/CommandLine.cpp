@@ -111,4 +111,17 @@ std::string usageText(const std::string& program) {
            "  --out DIR           where the script's screenshots go (default: out)\n";
 }
 
+EngineConfig engineConfigFor(const CommandLineOptions& o) {
+    EngineConfig cfg;
+    cfg.resDir = o.resDir;
+    cfg.dataDir = o.dataDir;
+    cfg.fullscreen = o.fullscreen;
+    cfg.headless = o.headless;
+    if (o.hasWindow) {
+        cfg.windowWidth = o.windowWidth;
+        cfg.windowHeight = o.windowHeight;
+    }
+    return cfg;
+}
+
 }  // namespace eng

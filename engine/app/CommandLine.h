@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/EngineConfig.h"
+
 namespace eng {
 
 struct CommandLineOptions {
@@ -24,6 +26,9 @@ struct CommandLineResult {
 // --out DIR (also --opt=VALUE). --script and --out need --headless.
 CommandLineResult parseCommandLine(const std::vector<std::string>& args);
 CommandLineResult parseCommandLine(int argc, const char* const* argv);
+
+// The engine settings the options ask for (folders, window, full screen, headless).
+EngineConfig engineConfigFor(const CommandLineOptions& o);
 std::string usageText(const std::string& program);
 
 }  // namespace eng

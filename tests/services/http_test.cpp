@@ -19,6 +19,7 @@
 #include "engine/net/Http.h"
 #include "engine/net/Json.h"
 #include "engine/net/Query.h"
+#include "support/RunProgram.h"
 #include "support/TempDir.h"
 
 using eng::Folder;
@@ -344,34 +345,13 @@ TEST_F(HttpAgainstLocalServer, ACallbackMayDestroyItsClient) {
     EXPECT_THAT(dir.entries(), ElementsAre());
 }
 
-namespace {
-
-// Runs a program with its arguments (no shell); true when it exits with 0.
-bool run(std::vector<std::string> args) {
-    pid_t pid = fork();
-    if (pid == 0) {
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        dup2(null, STDERR_FILENO);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
-           WEXITSTATUS(status) == 0;
-}
-
-}  // namespace
-
 TEST(HttpTls, ACertificateNobodyVouchesForIsRefused) {
     TempDir dir;
     std::string cert = (dir.path() / "cert.pem").string(), key = (dir.path() / "key.pem").string();
-    if (!run({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt",
-              "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", key, "-out", cert, "-days", "1",
-              "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"})) {
+    if (!runQuietly({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt",
+                     "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", key, "-out", cert,
+                     "-days", "1", "-subj", "/CN=127.0.0.1", "-addext",
+                     "subjectAltName=IP:127.0.0.1"})) {
         GTEST_SKIP() << "openssl could not make a test certificate";
     }
     httplib::SSLServer server(cert.c_str(), key.c_str());

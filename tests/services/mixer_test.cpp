@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/audio/Mixer.h"
+#include "support/RunProgram.h"
 #include "support/TempDir.h"
 
 using eng::Mixer;
@@ -202,34 +203,13 @@ TEST(MixerWithoutAudio, EverythingIsANoOpAfterOneLine) {
     EXPECT_THAT(log, HasSubstr("no audio"));
 }
 
-namespace {
-
-// Runs an encoder (no shell, quiet); true when it exits with 0.
-bool encode(std::vector<std::string> args) {
-    pid_t pid = fork();
-    if (pid == 0) {
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        int null = open("/dev/null", O_WRONLY);
-        dup2(null, STDOUT_FILENO);
-        dup2(null, STDERR_FILENO);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
-           WEXITSTATUS(status) == 0;
-}
-
-}  // namespace
-
 // The game's music ships as ".mp3" (".ogg" where a platform wants it): both must decode.
 TEST_F(MixerOnDummyDriver, Mp3AndOggStreamsPlay) {
     std::string wav = (dir.path() / "theme.wav").string();
     std::string mp3 = (dir.path() / "theme.mp3").string();
     std::string ogg = (dir.path() / "theme.ogg").string();
-    if (!encode({"lame", "--quiet", wav, mp3}) || !encode({"oggenc", "-Q", "-o", ogg, wav})) {
+    if (!runQuietly({"lame", "--quiet", wav, mp3}) ||
+        !runQuietly({"oggenc", "-Q", "-o", ogg, wav})) {
         GTEST_SKIP() << "lame or oggenc missing";
     }
     for (const std::string& file : {mp3, ogg}) {

@@ -36,15 +36,7 @@ void setUp(eng::Engine& e, const std::string& art) {
 }  // namespace
 
 int runDemo(const eng::CommandLineOptions& o) {
-    eng::EngineConfig cfg;
-    cfg.resDir = o.resDir;
-    cfg.dataDir = o.dataDir;
-    cfg.fullscreen = o.fullscreen;
-    cfg.headless = o.headless;
-    if (o.hasWindow) {
-        cfg.windowWidth = o.windowWidth;
-        cfg.windowHeight = o.windowHeight;
-    }
+    eng::EngineConfig cfg = eng::engineConfigFor(o);
     cfg.title = "Zolvy Paint demo";
 
     ArtDir art;
