@@ -71,14 +71,5 @@ int main(int argc, char** argv) {
     }
     eng::Harness h(cfg);
     if (!h.ok()) return 1;
-    return play(h.engine(), o, [&] {
-        if (o.script.empty()) {
-            h.wait(1000);
-            return 0;
-        }
-        eng::ScriptRunner runner(h, o.outDir.empty() ? "out" : o.outDir);
-        bool ok = runner.runFile(o.script);
-        for (const auto& s : runner.screenshots()) std::cout << "wrote " << s << "\n";
-        return ok ? 0 : 1;
-    });
+    return play(h.engine(), o, [&] { return eng::runHeadless(h, o.script, o.outDir); });
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include "engine/log/Log.h"
@@ -132,6 +133,17 @@ bool ScriptRunner::runLine(const std::string& raw, std::string& err) {
         return false;
     }
     return true;
+}
+
+int runHeadless(Harness& h, const std::string& script, const std::string& outDir) {
+    if (script.empty()) {
+        h.wait(1000);
+        return 0;
+    }
+    ScriptRunner runner(h, outDir.empty() ? "out" : outDir);
+    bool ok = runner.runFile(script);
+    for (const auto& s : runner.screenshots()) std::cout << "wrote " << s << "\n";
+    return ok ? 0 : 1;
 }
 
 }  // namespace eng

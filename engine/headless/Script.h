@@ -30,4 +30,8 @@ class ScriptRunner {
     std::vector<std::string> shots_;
 };
 
+// What a headless run does: replays the script into outDir ("out" when empty) and prints
+// the screenshots it wrote, or, without a script, runs one second. 0 when every line ran.
+int runHeadless(Harness& h, const std::string& script, const std::string& outDir);
+
 }  // namespace eng

@@ -54,14 +54,7 @@ int runDemo(const eng::CommandLineOptions& o) {
     eng::Harness h(cfg);
     if (!h.ok()) return 1;
     setUp(h.engine(), art.path.string());
-    if (o.script.empty()) {
-        h.wait(1000);
-        return 0;
-    }
-    eng::ScriptRunner runner(h, o.outDir.empty() ? "out" : o.outDir);
-    bool ok = runner.runFile(o.script);
-    for (const auto& s : runner.screenshots()) std::cout << "wrote " << s << "\n";
-    return ok ? 0 : 1;
+    return eng::runHeadless(h, o.script, o.outDir);
 }
 
 }  // namespace demo
