@@ -30,7 +30,7 @@ struct Stage : PaintFixture {
         d->img->xScale = d->img->yScale = 0.4f;
         d->img->x = float(cx - 0.2 * d->img->width());
         d->img->y = float(cy - 0.2 * d->img->height());
-        d->isFocus = true;
+        d->stage = painthelper::Drop::Stage::Held;
         eng::TouchEvent e;
         e.phase = "ended";
         e.x = float(cx);
@@ -150,7 +150,7 @@ TEST_F(Stage, PoppedBubbleGivesItsDropToTheFingerAndTheDropFollowsOnlyItOneFrame
     EXPECT_EQ(drop->color, "c3");
     const float bx = bubble->x, by = bubble->y;
     h->touch("began", bx, by);
-    EXPECT_TRUE(drop->isFocus);
+    EXPECT_TRUE(drop->isFocus());
     EXPECT_EQ(inst->drag_list.size(), 1u);
     // A second finger that slides across the held drop and lifts on it neither moves it
     // nor lets it go.
@@ -165,7 +165,7 @@ TEST_F(Stage, PoppedBubbleGivesItsDropToTheFingerAndTheDropFollowsOnlyItOneFrame
     h->touch("ended", dcx + 6, dcy, 2);
     EXPECT_FLOAT_EQ(drop->img->x, hx);
     EXPECT_FLOAT_EQ(drop->img->y, hy);
-    EXPECT_TRUE(drop->isFocus);
+    EXPECT_TRUE(drop->isFocus());
     EXPECT_EQ(inst->drag_list.size(), 1u);
     auto [px, py] = potCentreNow("c3");
     h->touch("moved", float(px), float(py));
