@@ -85,6 +85,7 @@ void RenderContext::flush() {
         uv_.clear();
         return;
     }
+    countPixels();
     SDL_Texture* t = batchTex_ ? batchTex_->sdl() : nullptr;
     if (t)
         SDL_SetTextureBlendMode(t, bm);
@@ -242,6 +243,41 @@ void RenderContext::clipBatch(float x0, float y0, float x1, float y1) {
     indices_.swap(idx);
 }
 
+void RenderContext::countPixels() {
+    ++stats_.drawCalls;
+    int ow = 0, oh = 0;
+    if (!r_ || SDL_GetRendererOutputSize(r_, &ow, &oh) != 0) return;
+    float x0 = 0, y0 = 0, x1 = float(ow), y1 = float(oh);
+    if (SDL_RenderIsClipEnabled(r_)) {
+        SDL_Rect cr;
+        SDL_RenderGetClipRect(r_, &cr);
+        x0 = std::max(x0, float(cr.x));
+        y0 = std::max(y0, float(cr.y));
+        x1 = std::min(x1, float(cr.x + cr.w));
+        y1 = std::min(y1, float(cr.y + cr.h));
+    }
+    if (x1 <= x0 || y1 <= y0) return;
+    std::vector<ClipVert> poly;
+    for (std::size_t t = 0; t + 2 < indices_.size(); t += 3) {
+        poly.clear();
+        for (int k = 0; k < 3; ++k) {
+            std::size_t i = std::size_t(indices_[t + std::size_t(k)]);
+            poly.push_back({xy_[i * 2], xy_[i * 2 + 1], 0, 0, {}});
+        }
+        clipPolygon(poly, [x0](const ClipVert& v) { return v.x - x0; });
+        clipPolygon(poly, [x1](const ClipVert& v) { return x1 - v.x; });
+        clipPolygon(poly, [y0](const ClipVert& v) { return v.y - y0; });
+        clipPolygon(poly, [y1](const ClipVert& v) { return y1 - v.y; });
+        double area = 0;
+        for (std::size_t k = 0; k < poly.size(); ++k) {
+            const ClipVert& a = poly[k];
+            const ClipVert& b = poly[(k + 1) % poly.size()];
+            area += double(a.x) * b.y - double(b.x) * a.y;
+        }
+        stats_.pixels += std::fabs(area) / 2;
+    }
+}
+
 void RenderContext::pushClip(float xMin, float yMin, float xMax, float yMax) {
     flush();
     Clip c{int(std::floor(xMin)), int(std::floor(yMin)), int(std::ceil(xMax)),
@@ -283,6 +319,7 @@ std::shared_ptr<Texture> RenderContext::loadTexture(const std::string& file) {
         if (auto t = it->second.lock()) return t;
     }
     if (!r_) return nullptr;
+    ++stats_.decodes;
     SDL_Surface* s = IMG_Load(file.c_str());
     if (!s) {
         logError("cannot load image " + file + ": " + IMG_GetError());

@@ -23,6 +23,15 @@ struct Vertex {
     Point uv;
 };
 
+// What the renderer did since the counters were last reset: for benchmarks and tests.
+struct RenderStats {
+    long drawCalls = 0;
+    // Pixels covered by what was sent (triangle areas within the clip box and the output).
+    double pixels = 0;
+    // Image files decoded.
+    long decodes = 0;
+};
+
 // What a display object's draw() receives. Positions are in output pixels: the world
 // transform handed to draw() already includes the letterbox. Consecutive quads with the
 // same texture and blend mode are batched into one SDL_RenderGeometry call.
@@ -66,6 +75,9 @@ class RenderContext {
     bool supportsScreenBlend() const { return screenOk_; }
     SDL_Renderer* sdl() const { return r_; }
 
+    const RenderStats& stats() const { return stats_; }
+    void resetStats() { stats_ = {}; }
+
   private:
     void setBatch(const Texture* tex, BlendMode mode);
 
@@ -90,6 +102,8 @@ class RenderContext {
     void applyClip();
     void clipBatch(float x0, float y0, float x1, float y1);
     bool software_ = false;
+    RenderStats stats_;
+    void countPixels();
 };
 
 }  // namespace eng
