@@ -1,5 +1,5 @@
 """Writes the right pack's drawings: art/right/lNN/picture.svg (content coordinates, the viewBox
-is the picture's rectangle), the end pictures' additions art/right/lNN/end.svg, and the images
+is the picture's rectangle), with what each end picture adds hidden in it, and the images
 of the end animations art/right/anim/<name>.svg. Run it after changing a drawing:
     python3 art/right/make_right.py"""
 import math
@@ -878,8 +878,491 @@ def l10():
     return [p, t, c], [end]
 
 
+def snowflake(L, pid, x, y, r):
+    pts = []
+    for k in range(12):
+        a = math.radians(k * 30)
+        rr = r if k % 2 == 0 else r * 0.45
+        pts.append(f"{x + rr * math.cos(a):.1f},{y + rr * math.sin(a):.1f}")
+    L.piece(pid, path("M" + " L".join(pts) + " Z", stroke_linejoin="round"), 3)
+    L.fill(circle(x, y, r * 0.2), "#ffffff")
+
+
+def fir(L, pid, cap, x, y, h):
+    w = h * 0.62
+    L.fill(rect(x - 6, y + h - 4, 12, 16, 3), "#8a4a12", 3)
+    d = (f"M{x},{y} L{x + w * 0.32},{y + h * 0.34} L{x + w * 0.2},{y + h * 0.34} L{x + w * 0.44},{y + h * 0.66} "
+         f"L{x + w * 0.3},{y + h * 0.66} L{x + w * 0.5},{y + h} L{x - w * 0.5},{y + h} L{x - w * 0.3},{y + h * 0.66} "
+         f"L{x - w * 0.44},{y + h * 0.66} L{x - w * 0.2},{y + h * 0.34} L{x - w * 0.32},{y + h * 0.34} Z")
+    L.piece(pid, path(d, stroke_linejoin="round"), 4)
+    if cap:
+        L.piece(cap, path(f"M{x},{y - 2} L{x + w * 0.3},{y + h * 0.3} C{x + w * 0.1},{y + h * 0.38} "
+                          f"{x - w * 0.1},{y + h * 0.26} {x - w * 0.3},{y + h * 0.32} Z"), 3)
+
+
+def bird(L, cx, cy, pieces=True, flying=False):
+    def part(pid, shape, ink=4):
+        if pieces:
+            L.piece(pid, shape, ink)
+        else:
+            L.fill(shape, PAL[int(pid[1:].split("-")[0])], ink)
+    part("c6-1", circle(cx, cy, 50), 5)
+    part("c1-1", path(f"M{cx - 30},{cy + 8} C{cx - 10},{cy + 4} {cx + 20},{cy - 10} {cx + 46},{cy - 16} "
+                      f"C{cx + 52},{cy + 10} {cx + 40},{cy + 40} {cx + 10},{cy + 48} C{cx - 10},{cy + 50} "
+                      f"{cx - 26},{cy + 34} {cx - 30},{cy + 8} Z"))
+    part("c10-2", path(f"M{cx - 36},{cy - 14} C{cx - 34},{cy - 46} {cx + 26},{cy - 58} {cx + 40},{cy - 30} "
+                       f"C{cx + 20},{cy - 34} {cx - 14},{cy - 24} {cx - 36},{cy - 14} Z"))
+    part("c2-1", path(f"M{cx - 44},{cy + 6} C{cx - 10},{cy + 10} {cx + 24},{cy + 2} {cx + 48},{cy - 8} "
+                      f"L{cx + 48},{cy + 6} C{cx + 30},{cy + 16} {cx},{cy + 24} {cx - 18},{cy + 24} "
+                      f"L{cx - 12},{cy + 46} L{cx - 28},{cy + 46} L{cx - 32},{cy + 22} C{cx - 38},{cy + 20} "
+                      f"{cx - 44},{cy + 16} {cx - 44},{cy + 6} Z"))
+    L.fill(path(f"M{cx + 44},{cy - 30} L{cx + 62},{cy - 22} L{cx + 44},{cy - 14} Z"), "#ffd42d", 3)
+    L.fill(circle(cx + 24, cy - 30, 6), "#ffffff", 2)
+    L.fill(circle(cx + 26, cy - 30, 3.5), INK)
+    L.fill(ellipse(cx + 20, cy - 14, 6, 4), "#ff9a9a", fill_opacity=0.8)
+
+
+# ---------------------------------------------------------------- l11: the sledge and the bird
+@level("l11", (64, 51, 543, 359), (64, 30, 543, 380))
+def l11():
+    p = Layer("paint")
+    p.raw('<linearGradient id="sky11" x1="0" x2="0" y1="0" y2="1"><stop offset="0" stop-color="#b9c8ff"/>'
+          '<stop offset="1" stop-color="#ffe6f2"/></linearGradient>')
+    p.raw('<clipPath id="pic11"><rect x="64" y="51" width="543" height="359" rx="16"/></clipPath>')
+    p.fill(rect(64, 51, 543, 359, 16), "url(#sky11)")
+    for k, (x, y, r) in enumerate(((262, 84, 20), (380, 74, 19), (440, 120, 19))):
+        round_star(p, f"c3-{k + 1}", x, y, r, 3)
+    p.raw(f'<g clip-path="url(#pic11)"><g fill="{PAL[7]}"><path id="c7-3" d="M270,300 C300,252 340,240 372,246 '
+          f'C396,250 410,270 418,300 Z"/></g></g>')
+    p.raw(f'<use href="#c7-3" fill="none" stroke="{INK}" stroke-width="4" clip-path="url(#pic11)"/>')
+    p.raw(f'<g clip-path="url(#pic11)"><g fill="{PAL[7]}"><path id="c7-4" d="M400,300 C432,248 470,232 504,238 '
+          f'C530,244 548,268 556,300 Z"/></g></g>')
+    p.raw(f'<use href="#c7-4" fill="none" stroke="{INK}" stroke-width="4" clip-path="url(#pic11)"/>')
+    p.fill(path("M420,236 C450,226 470,222 490,226"), "none")
+    fir(p, "c4-1", "c8-4", 470, 196, 110)
+    fir(p, "c4-2", None, 526, 212, 96)
+    fir(p, "c4-3", "c8-5", 576, 190, 114)
+    # Snow on the ground in three drifts.
+    p.fill(rect(64, 300, 543, 110), PAL[8])
+    for k, d in enumerate(("M60,346 C120,336 180,334 240,340 L240,420 L60,420 Z",
+                           "M240,340 C300,332 360,334 420,342 L420,420 L240,420 Z",
+                           "M420,342 C480,332 560,330 612,338 L612,420 L420,420 Z")):
+        p.raw(f'<g clip-path="url(#pic11)"><g fill="{PAL[8]}"><path id="c8-{k + 1}" d="{d}"/></g></g>')
+    p.line("M64,318 C120,300 180,298 240,306 C300,296 360,298 420,310 C480,296 560,294 607,304", 5)
+    p.line("M64,346 C120,336 180,334 240,340 C300,332 360,334 420,342 C480,332 560,330 607,338", 3, "#d8cdb4")
+    for x, y in ((120, 350), (300, 372), (520, 356), (420, 392)):
+        p.line(f"M{x},{y} q16,-6 32,0", 4, "#ffffff")
+    # A rowan branch with its berries.
+    p.line("M607,78 C570,86 540,96 500,118", 7, "#8a4a12")
+    p.line("M560,92 C556,104 552,112 546,120", 4, "#8a4a12")
+    for x, y, a in ((520, 100, -30), (580, 70, 20), (540, 80, 0)):
+        p.fill(ellipse(x, y, 14, 6, a), "#5fae1e", 3)
+
+    def berries(pid, x, y):
+        d = " ".join(f"M{x + dx - 9},{y + dy} a9,9 0 1,0 18,0 a9,9 0 1,0 -18,0"
+                     for dx, dy in ((0, 0), (14, 4), (6, 14), (-8, 12), (20, 16)))
+        p.raw(f'<g fill="{PAL[1]}"><path id="{pid}" d="{d}"/></g>')
+        p.raw(f'<use href="#{pid}" fill="none" stroke="{INK}" stroke-width="3"/>')
+    berries("c1-2", 540, 124)
+    berries("c1-3", 490, 128)
+    for k, (x, y, r) in enumerate(((92, 82, 19), (204, 66, 19), (320, 140, 19), (240, 230, 19),
+                                   (420, 180, 19), (556, 268, 19), (350, 268, 19), (92, 268, 19))):
+        snowflake(p, f"c5-{k + 1}", x, y, r)
+    p.fill(rect(64, 51, 543, 359, 16), "none", 5)
+    t = Layer("o-xvost")
+    t.piece("c7-2", path("M124,154 C108,168 92,190 82,220 C98,216 108,208 114,202 C114,212 118,220 126,224 "
+                         "C130,206 136,188 142,170 Z"), 4)
+    sl = Layer("o-sani")
+    sledge(sl)
+    body = Layer("o-telo")
+    bird(body, 150, 128)
+    w = Layer("o-krilo")
+    w.piece("c7-1", path("M136,108 C120,106 100,118 90,140 C80,162 78,184 80,200 C96,192 112,180 124,164 "
+                         "C134,150 142,132 136,108 Z"), 4)
+    w.line("M118,130 C108,146 100,162 94,178", 3, "#b77cf0")
+    end = Layer("end")
+    sledge(end, pieces=False)
+    end.fill(path("M120,88 C96,84 72,66 66,44 C86,44 104,52 118,64 Z"), PAL[7], 4)
+    bird(end, 150, 86, pieces=False)
+    end.fill(path("M146,70 C130,52 110,40 84,36 C90,60 110,80 140,92 Z"), PAL[7], 4)
+    return [p, t, sl, body, w], [end]
+
+
+def sledge(L, pieces=True):
+    def part(pid, shape, ink=5):
+        if pieces:
+            L.piece(pid, shape, ink)
+        else:
+            L.fill(shape, PAL[int(pid[1:].split("-")[0])], ink)
+    L.line("M226,336 L222,394 M336,336 L336,398 M440,336 L444,394", 10, INK)
+    L.line("M226,336 L222,394 M336,336 L336,398 M440,336 L444,394", 5, "#b5651d")
+    part("c9-3", rect(184, 344, 284, 34, 8))
+    if pieces:
+        L.band("c10-1", "M126,398 L428,398 C458,398 470,376 470,346", 14, 5)
+    else:
+        L.line("M126,398 L428,398 C458,398 470,376 470,346", 24, INK)
+        L.line("M126,398 L428,398 C458,398 470,376 470,346", 14, PAL[10])
+    part("c9-1", path("M112,180 C112,168 120,162 132,162 L176,162 C188,162 196,168 196,180 L196,340 L112,340 Z"))
+    L.line("M130,190 L130,320 M154,190 L154,320 M178,190 L178,320", 3, "#6e3000")
+    part("c9-2", path("M180,300 L466,300 C472,300 476,306 474,312 L468,336 L180,336 Z"))
+    L.line("M190,318 L460,318", 3, "#6e3000")
+    L.shine("M120,176 L120,330", 4, 0.35)
+
+
+def flower(L, pid, x, y, r, petals=6, center="#ffd42d", pieces=True, color=None):
+    d = ""
+    for k in range(petals):
+        a = 2 * math.pi * k / petals
+        px, py = x + r * 0.55 * math.cos(a), y + r * 0.55 * math.sin(a)
+        d += f"M{px - r * 0.45:.1f},{py:.1f} a{r * 0.45:.1f},{r * 0.45:.1f} 0 1,0 {r * 0.9:.1f},0 a{r * 0.45:.1f},{r * 0.45:.1f} 0 1,0 {-r * 0.9:.1f},0 "
+    if pieces:
+        L.piece(pid, path(d), 3.5)
+    else:
+        L.fill(path(d), color, 3.5)
+    L.fill(circle(x, y, r * 0.3), center, 3)
+
+
+def leaf(L, pid, x0, y0, x1, y1, wide=14):
+    mx, my = (x0 + x1) / 2, (y0 + y1) / 2
+    nx, ny = -(y1 - y0), x1 - x0
+    n = math.hypot(nx, ny)
+    nx, ny = nx / n * wide, ny / n * wide
+    L.piece(pid, path(f"M{x0},{y0} Q{mx + nx:.1f},{my + ny:.1f} {x1},{y1} Q{mx - nx:.1f},{my - ny:.1f} {x0},{y0} Z"), 3.5)
+    L.line(f"M{x0},{y0} L{(x0 + x1 * 3) / 4:.1f},{(y0 + y1 * 3) / 4:.1f}", 2.5, "#5fae1e")
+
+
+def open_book(L, x, y, w, h):
+    """An open book standing on its pages, seen from the front."""
+    cx = x + w / 2
+    L.fill(path(f"M{x},{y + 20} C{x + w * 0.2},{y} {cx - 10},{y + 4} {cx},{y + 22} C{cx + 10},{y + 4} "
+                f"{x + w * 0.8},{y} {x + w},{y + 20} L{x + w},{y + h} C{x + w * 0.8},{y + h - 16} {cx + 10},{y + h - 14} "
+                f"{cx},{y + h} C{cx - 10},{y + h - 14} {x + w * 0.2},{y + h - 16} {x},{y + h} Z"), PAL[2], 5)
+    ix, iw = x + 10, w - 20
+    L.fill(path(f"M{ix},{y + 26} C{ix + iw * 0.2},{y + 8} {cx - 10},{y + 12} {cx},{y + 28} C{cx + 10},{y + 12} "
+                f"{ix + iw * 0.8},{y + 8} {ix + iw},{y + 26} L{ix + iw},{y + h - 12} C{ix + iw * 0.8},{y + h - 26} "
+                f"{cx + 10},{y + h - 24} {cx},{y + h - 10} C{cx - 10},{y + h - 24} {ix + iw * 0.2},{y + h - 26} "
+                f"{ix},{y + h - 12} Z"), "#fffaf0", 4)
+    L.line(f"M{cx},{y + 28} L{cx},{y + h - 10}", 4)
+    for k in range(5):
+        yy = y + 50 + k * (h - 90) / 4
+        L.line(f"M{ix + 14},{yy} C{ix + iw * 0.25},{yy - 6} {cx - 24},{yy - 4} {cx - 12},{yy + 2}", 3, "#b9b0a0")
+        L.line(f"M{cx + 12},{yy + 2} C{cx + 24},{yy - 4} {ix + iw * 0.75},{yy - 6} {ix + iw - 14},{yy}", 3, "#b9b0a0")
+    L.fill(circle(x + w * 0.28, y + h * 0.42, w * 0.08), "#ff5000", 3)
+    L.fill(path(star_path(x + w * 0.72, y + h * 0.45, w * 0.09)), "#ffd42d", 3)
+
+
+# ---------------------------------------------------------------- l12: flowers and a book
+@level("l12", (61, 57, 546, 368), (61, 36, 546, 389))
+def l12():
+    p = Layer("paint")
+    p.raw('<clipPath id="pic12"><rect x="61" y="57" width="546" height="368" rx="16"/></clipPath>')
+    p.fill(rect(61, 57, 546, 368, 16), "#fff0d0")
+    for x in range(90, 607, 56):
+        for y in range(80, 346, 56):
+            p.fill(circle(x + (y // 56 % 2) * 28, y, 5), "#ffd9a0")
+    # The window.
+    p.fill(rect(470, 78, 116, 146, 6), "#ffffff", 5)
+    p.piece("c6-2", rect(478, 86, 46, 130, 3), 4)
+    p.piece("c6-3", rect(532, 86, 46, 130, 3), 4)
+    p.piece("c8-2", path("M488,128 C480,128 476,120 480,112 C480,100 494,94 504,102 C510,90 530,90 534,104 "
+                         "C546,100 558,110 552,122 C560,126 556,136 546,136 L492,136 Z"), 3.5)
+    p.fill(rect(462, 220, 132, 12, 4), "#ffffff", 4)
+    p.piece("c4-7", path("M452,64 L488,64 C478,110 480,170 494,222 L452,226 Z"), 4)
+    p.piece("c4-8", path("M566,64 L604,64 L604,226 L556,222 C572,170 576,110 566,64 Z"), 4)
+    p.line("M446,64 L607,64", 6)
+    p.fill(path("M504,220 L540,220 L536,196 L508,196 Z"), "#ff8a4d", 3.5)
+    p.piece("c4-6", path("M506,198 C500,180 504,160 522,148 C540,160 544,180 538,198 Z"), 3.5)
+    p.line("M516,170 l-6,-3 M528,164 l6,-3 M518,184 l-6,-2 M528,180 l6,-2", 2)
+    # The lamp.
+    p.line("M420,57 L420,80", 4)
+    p.piece("c3-2", path("M392,112 C392,90 404,80 420,80 C436,80 448,90 448,112 Z"), 4)
+    p.fill(circle(420, 116, 6), "#fff6b0", 3)
+    # The table.
+    p.piece("c9-2", rect(102, 372, 34, 54, 6), 5)
+    p.piece("c9-3", rect(478, 372, 34, 54, 6), 5)
+    p.piece("c9-1", rect(80, 346, 452, 30, 8), 5)
+    p.shine("M96,354 L520,354", 4, 0.35)
+    # The books under the vase.
+    p.piece("c2-3", rect(100, 310, 172, 36, 6), 5)
+    p.fill(rect(108, 318, 158, 20, 3), "#fffaf0", 3)
+    p.piece("c6-5", rect(110, 274, 152, 36, 6), 5)
+    p.fill(rect(118, 282, 138, 20, 3), "#fffaf0", 3)
+    p.piece("c4-5", rect(104, 238, 164, 36, 6), 5)
+    p.fill(rect(112, 246, 150, 20, 3), "#fffaf0", 3)
+    # A mug and the fish bowl.
+    p.piece("c8-1", path("M300,300 L352,300 L348,346 L304,346 Z"), 4)
+    p.line("M350,308 C372,308 372,334 348,334", 5)
+    p.fill(path("M306,292 C312,282 304,276 310,266 M324,292 C330,282 322,276 328,266"), "none")
+    p.line("M312,292 C318,282 310,276 316,266 M332,292 C338,282 330,276 336,266", 3, "#c9b8a0")
+    p.fill(circle(520, 300, 48), "#e8fbff", 5)
+    p.piece("c5-2", path("M474,296 C500,290 540,290 566,296 C566,324 546,346 520,346 C494,346 474,324 474,296 Z"), 0)
+    p.fill(circle(520, 300, 48), "none", 5)
+    p.fill(rect(492, 248, 56, 10, 4), "#e8fbff", 4)
+    p.piece("c2-4", path("M498,320 C506,302 530,302 538,316 L554,302 L552,338 L538,324 C530,338 506,338 498,320 Z"), 3.5)
+    p.fill(circle(510, 318, 2.5), INK)
+    b = Layer("o-book1")
+    b.piece("c2-2", rect(400, 118, 48, 228, 6), 5)
+    b.fill(rect(412, 150, 24, 120, 4), "#ffd42d", 3)
+    b.line("M400,136 L448,136 M400,328 L448,328", 4)
+    v = Layer("o-vaza")
+    v.piece("c6-1", path("M118,210 C118,186 150,176 181,176 C212,176 244,186 244,210 C244,226 232,234 222,236 "
+                         "L140,236 C130,234 118,226 118,210 Z"), 5)
+    v.fill(path("M140,206 C160,214 200,214 222,206"), "none")
+    v.line("M136,210 C160,220 202,220 226,210", 4, "#ffd42d")
+    v.piece("c5-1", path("M150,160 L212,160 C212,170 206,180 204,190 L158,190 C156,180 150,170 150,160 Z"), 4)
+    v.shine("M130,200 C132,194 136,190 142,188", 5, 0.6)
+    f = Layer("o-flowers")
+    for x0, y0, x1, y1 in ((181, 168, 236, 66), (181, 168, 146, 90), (181, 168, 300, 120), (181, 168, 184, 62),
+                           (181, 168, 268, 86), (181, 168, 134, 138), (181, 168, 318, 160)):
+        f.line(f"M{x0},{y0} C{(x0 + x1) / 2},{(y0 + y1) / 2 + 10} {x1},{y1 + 20} {x1},{y1}", 4, "#3f8a10")
+    leaf(f, "c4-1", 176, 160, 118, 128, 14)
+    leaf(f, "c4-2", 186, 160, 246, 126, 14)
+    leaf(f, "c4-3", 178, 152, 140, 102, 16)
+    leaf(f, "c4-4", 190, 152, 230, 104, 16)
+    flower(f, "c1-1", 237.0, 59.6, 24.5)
+    flower(f, "c1-2", 146, 90, 22)
+    flower(f, "c1-3", 300, 122, 22)
+    flower(f, "c2-1", 184, 62, 22, 5)
+    flower(f, "c3-1", 270, 88, 21, 5, "#ff5000")
+    flower(f, "c7-1", 134, 140, 21)
+    flower(f, "c6-4", 318, 160, 22, 5)
+    end = Layer("end")
+    end.raw('<use href="#o-vaza"/>')
+    end.raw('<use href="#o-flowers"/>')
+    open_book(end, 330, 176, 240, 172)
+    for x, y in ((350, 150), (560, 160), (300, 60)):
+        end.fill(path(star_path(x, y, 11, 0.3, 4, 0)), "#ffe066", 2)
+    return [p, b, v, f], [end]
+
+
+# ---------------------------------------------------------------- the end animations' own images
+ANIM = {}
+
+
+def anim(name, w, h):
+    def wrap(fn):
+        ANIM[name] = (w, h, fn)
+        return fn
+    return wrap
+
+
+def lit_ball(name):
+    x, y, size, pid, lit = BALLS[name]
+
+    def draw(L):
+        glow(L, size / 2, size * 0.58, size * 0.5)
+        bauble(L, 0, 0, size, color=lit, lit=True)
+    anim(name, size, size)(draw)
+
+
+for _n in BALLS:
+    lit_ball(_n)
+
+
+@anim("book", 320, 332)
+def _book(L):
+    open_book(L, 4, 40, 312, 288)
+
+
+@anim("dym", 90, 70)
+def _dym(L):
+    L.fill(path("M18,58 C6,58 2,46 10,38 C6,24 22,14 34,20 C40,6 62,6 68,20 C80,16 90,28 84,40 "
+                "C90,48 84,60 74,60 Z"), "#f4f1f8", 4)
+    L.shine("M22,34 C26,28 32,26 38,26", 5, 0.9)
+
+
+@anim("flow", 60, 60)
+def _flow(L):
+    flower(L, None, 30, 30, 27, 6, "#ffd42d", pieces=False, color="#ff7ac8")
+
+
+@anim("hand", 120, 90)
+def _hand(L):
+    L.fill(path("M6,40 C6,28 16,22 30,24 L70,26 C76,18 88,14 98,18 C112,24 116,40 112,56 "
+                "C108,72 94,82 76,82 L34,80 C18,80 6,62 6,40 Z"), "#ffd9b8", 4)
+    for y in (40, 52, 64):
+        L.line(f"M76,{y} C86,{y - 2} 96,{y - 2} 104,{y + 2}", 3)
+    L.fill(rect(0, 30, 16, 44, 6), "#2a68cf", 4)
+
+
+@anim("insect", 21, 8)
+def _insect(L):
+    L.fill(ellipse(8, 5, 4, 5, 0), "#d8f4ff", 0.8)
+    L.fill(ellipse(13, 5, 4, 5, 0), "#d8f4ff", 0.8)
+    L.fill(ellipse(11, 5.5, 7, 2.5), INK)
+    L.fill(circle(18, 5, 2), INK)
+
+
+@anim("lang", 90, 16)
+def _lang(L):
+    L.fill(path("M2,5 L76,4 C86,2 90,8 88,12 C86,16 78,14 76,12 L2,11 Z"), "#ff6f91", 2.5)
+
+
+@anim("list", 50, 40)
+def _list(L):
+    L.fill(path("M4,36 C4,16 22,4 46,4 C46,26 30,38 4,36 Z"), "#81da11", 3.5)
+    L.line("M6,34 C18,24 30,16 42,8", 2.5, "#3f8a10")
+
+
+@anim("lyag", 130, 110)
+def _lyag(L):
+    L.fill(path("M14,100 C4,96 6,82 20,80 C26,66 40,58 52,58 L78,58 C92,58 104,66 110,80 C124,82 126,96 116,100 Z"),
+           "#5fae1e", 4)
+    L.fill(ellipse(65, 70, 50, 34), "#81da11", 4)
+    L.fill(ellipse(65, 84, 30, 16), "#d9f7a8", 3)
+    for x in (40, 90):
+        L.fill(circle(x, 36, 20), "#81da11", 4)
+        L.fill(circle(x, 34, 12), "#ffffff", 3)
+        L.fill(circle(x + 2, 35, 6), INK)
+        L.fill(circle(x + 4, 32, 2), "#ffffff")
+    L.line("M44,72 C56,82 76,82 88,72", 4)
+    L.fill(ellipse(34, 66, 7, 4), "#ff9a9a", fill_opacity=0.8)
+    L.fill(ellipse(96, 66, 7, 4), "#ff9a9a", fill_opacity=0.8)
+
+
+@anim("pesok2", 70, 120)
+def _pesok2(L):
+    L.fill(path("M20,4 C30,2 44,2 52,4 C56,40 62,80 66,116 L6,116 C10,80 16,40 20,4 Z"), PAL[3], 3.5)
+    for x, y in ((28, 30), (42, 50), (30, 74), (48, 92), (22, 100), (38, 18)):
+        L.fill(circle(x, y, 3), "#d9a800")
+
+
+@anim("rope", 49, 301)
+def _rope(L):
+    L.line("M24,4 C30,60 18,120 26,180 C32,230 20,260 24,282", 12, INK)
+    L.line("M24,4 C30,60 18,120 26,180 C32,230 20,260 24,282", 7, "#d9a45a")
+    for y in range(14, 280, 14):
+        L.line(f"M20,{y} l8,6", 2, "#8a5a20")
+    L.fill(path("M10,276 C10,268 38,268 38,276 L42,296 C42,300 6,300 6,296 Z"), "#f1ebdd", 3.5)
+
+
+@anim("s1", 40, 40)
+def _s1(L):
+    L.fill(path(star_path(20, 20, 18, 0.28, 4, 0)), "#fff4a0", 2.5)
+    L.fill(circle(20, 20, 3), "#ffffff")
+
+
+@anim("s2", 30, 30)
+def _s2(L):
+    L.raw('<radialGradient id="dot"><stop offset="0" stop-color="#ffffff"/><stop offset="0.5" stop-color="#fff6a0" '
+          'stop-opacity="0.8"/><stop offset="1" stop-color="#fff6a0" stop-opacity="0"/></radialGradient>')
+    L.raw('<circle cx="15" cy="15" r="15" fill="url(#dot)"/>')
+
+
+@anim("sem1", 14, 20)
+def _sem1(L):
+    L.fill(path("M7,2 C12,6 12,14 7,18 C2,14 2,6 7,2 Z"), "#3b1f0b", 1.5)
+    L.fill(ellipse(6, 8, 1.5, 3), "#ffffff", fill_opacity=0.5)
+
+
+@anim("sem2", 16, 22)
+def _sem2(L):
+    L.fill(path("M8,2 C14,7 14,16 8,20 C2,16 2,7 8,2 Z"), "#964100", 1.5)
+    L.fill(ellipse(7, 9, 1.5, 3), "#ffffff", fill_opacity=0.5)
+
+
+@anim("stebel", 20, 120)
+def _stebel(L):
+    L.line("M10,118 C6,90 14,60 10,4", 9, INK)
+    L.line("M10,118 C6,90 14,60 10,4", 5, "#5fae1e")
+
+
+@anim("tube", 40, 70)
+def _tube(L):
+    L.fill(rect(10, 8, 20, 60, 5), "#9aa3b5", 4)
+    L.fill(rect(4, 2, 32, 14, 5), "#6d7486", 4)
+    L.shine("M16,20 L16,60", 3, 0.6)
+
+
+@anim("wing", 90, 70)
+def _wing(L):
+    L.fill(path("M86,60 C70,66 40,64 20,52 C6,44 2,30 4,12 C20,20 34,20 44,16 C50,28 60,34 70,34 "
+                "C76,44 82,50 86,60 Z"), PAL[7], 4)
+    L.line("M30,34 C44,44 60,50 76,54 M20,24 C28,34 40,40 52,44", 3, "#b77cf0")
+
+
+@anim("ya2", 70, 76)
+def _ya2(L):
+    L.fill(path("M35,24 C24,16 6,18 4,38 C2,58 18,72 30,72 C33,72 35,70 35,70 C35,70 37,72 40,72 "
+                "C52,72 68,58 66,38 C64,18 46,16 35,24 Z"), PAL[1], 4)
+    L.line("M35,24 C35,14 38,8 42,4", 5, "#8a4a12")
+    L.fill(path("M40,12 C48,4 60,4 66,8 C58,16 48,18 40,12 Z"), PAL[4], 3)
+    L.shine("M14,36 C16,30 20,26 26,24", 5, 0.6)
+
+
+@anim("yag1", 36, 36)
+def _yag1(L):
+    for dx, dy in ((12, 14), (24, 14), (18, 24), (10, 24), (26, 24), (18, 14)):
+        L.fill(circle(dx, dy, 7), "#e0204a", 2.5)
+    L.fill(path("M12,6 C16,2 22,2 26,6 C22,10 16,10 12,6 Z"), PAL[4], 2.5)
+
+
+@anim("zvezd", 80, 80)
+def _zvezd(L):
+    glow(L, 40, 42, 40)
+    L.fill(path(star_path(40, 42, 32), stroke_linejoin="round"), "#ffe94d", 4)
+    L.shine("M28,36 L36,28", 4, 0.8)
+
+
+# ---------------------------------------------------------------- the pack's background, l10's particles
+def background():
+    out = ['<?xml version="1.0" encoding="UTF-8"?>',
+           '<svg xmlns="http://www.w3.org/2000/svg" width="854" height="602" viewBox="0 0 854 602">',
+           '<defs><linearGradient id="sky" x1="0" x2="0" y1="0" y2="1"><stop offset="0" stop-color="#ffd6e8"/>'
+           '<stop offset="0.6" stop-color="#fff0dc"/><stop offset="1" stop-color="#fff8ec"/></linearGradient>'
+           '<radialGradient id="sun" cx="50%" cy="50%" r="50%"><stop offset="0" stop-color="#fff3b0"/>'
+           '<stop offset="1" stop-color="#fff3b0" stop-opacity="0"/></radialGradient></defs>',
+           '<rect width="854" height="602" fill="url(#sky)"/>',
+           '<circle cx="700" cy="90" r="160" fill="url(#sun)"/>']
+    for k in range(14):
+        a = math.radians(k * 360 / 14)
+        out.append(f'<path d="M700,90 L{700 + 900 * math.cos(a - 0.06):.1f},{90 + 900 * math.sin(a - 0.06):.1f} '
+                   f'L{700 + 900 * math.cos(a + 0.06):.1f},{90 + 900 * math.sin(a + 0.06):.1f} Z" '
+                   'fill="#ffffff" fill-opacity="0.18"/>')
+    import random
+    rnd = random.Random(12)
+    colors = [PAL[k] for k in (1, 2, 3, 4, 5, 6, 7)]
+    for k in range(22):
+        x, y = rnd.uniform(10, 844), rnd.uniform(10, 592)
+        r = rnd.uniform(10, 26)
+        c = colors[k % len(colors)]
+        blob = []
+        for j in range(9):
+            a = j * 2 * math.pi / 9
+            rr = r * (1 + 0.35 * math.sin(3 * a + k))
+            blob.append(f"{x + rr * math.cos(a):.1f},{y + rr * math.sin(a):.1f}")
+        out.append(f'<path d="M{" L".join(blob)} Z" fill="{c}" fill-opacity="0.22" stroke-linejoin="round" '
+                   f'stroke="{c}" stroke-opacity="0.22" stroke-width="8"/>')
+        out.append(f'<circle cx="{x + r * 1.6:.1f}" cy="{y + r * 0.9:.1f}" r="{r * 0.25:.1f}" fill="{c}" fill-opacity="0.22"/>')
+    out.append('<path d="M0,540 C200,510 420,520 600,540 C700,550 800,546 854,536 L854,602 L0,602 Z" '
+               'fill="#ffe2c2"/>')
+    out.append('</svg>')
+    return "\n".join(out) + "\n"
+
+
+def particle(kind):
+    head = ('<?xml version="1.0" encoding="UTF-8"?>\n<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" '
+            'viewBox="0 0 128 128"><defs><radialGradient id="g" cx="50%" cy="50%" r="50%">'
+            '<stop offset="0" stop-color="#ffffff"/><stop offset="0.55" stop-color="#ffffff" stop-opacity="0.7"/>'
+            '<stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient></defs>')
+    if kind == "water1":
+        body = ('<path d="M64,6 C80,40 100,62 100,86 C100,108 84,122 64,122 C44,122 28,108 28,86 C28,62 48,40 64,6 Z" '
+                'fill="#8fd8ff"/><path d="M50,70 C46,82 46,94 52,104" stroke="#ffffff" stroke-width="8" fill="none" '
+                'stroke-linecap="round" stroke-opacity="0.9"/>')
+    elif kind == "water8":
+        body = ('<circle cx="64" cy="64" r="40" fill="#a8e4ff"/><circle cx="50" cy="50" r="12" fill="#ffffff" '
+                'fill-opacity="0.9"/>')
+    else:
+        body = ('<circle cx="64" cy="64" r="62" fill="url(#g)"/><circle cx="44" cy="70" r="26" fill="#ffffff" '
+                'fill-opacity="0.35"/><circle cx="80" cy="56" r="30" fill="#ffffff" fill-opacity="0.35"/>')
+    return head + body + "</svg>\n"
+
+
 def main():
     only = set(sys.argv[1:])
+    write("bg/bg.svg", background())
+    for kind in ("water1", "water8", "smoke"):
+        write(f"l10/{kind}.svg", particle(kind))
     for name, (box, end_box, fn) in sorted(LEVELS.items()):
         if only and name not in only:
             continue
@@ -887,9 +1370,19 @@ def main():
         end = None
         if isinstance(layers, tuple):
             layers, end = layers
-        write(f"{name}/picture.svg", document(box, layers, GLOW_DEF))
         if end is not None:
-            write(f"{name}/end.svg", document(end_box, end, GLOW_DEF))
+            # What the end animation leaves behind: hidden in the picture, shown in "paint_end".
+            e = Layer("end")
+            for part in end:
+                e.out += part.out
+            layers = layers + [e]
+        write(f"{name}/picture.svg", document(box, layers, GLOW_DEF))
+    for name, (w, h, fn) in sorted(ANIM.items()):
+        if only and name not in only:
+            continue
+        L = Layer(name)
+        fn(L)
+        write(f"anim/{name}.svg", document((0, 0, w, h), [L], GLOW_DEF))
 
 
 if __name__ == "__main__":

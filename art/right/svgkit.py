@@ -77,7 +77,8 @@ class Layer:
         self.line(d, w, "#ffffff", stroke_opacity=op)
 
     def svg(self):
-        return f'<g id="{self.lid}">\n' + "\n".join(self.out) + "\n</g>"
+        hidden = ' display="none"' if self.lid == "end" else ""
+        return f'<g id="{self.lid}"{hidden}>\n' + "\n".join(self.out) + "\n</g>"
 
 
 def document(box, layers, defs=""):

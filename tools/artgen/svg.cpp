@@ -86,8 +86,8 @@ Rgba Svg::renderView(const std::string& id, double x, double y, double w, double
     if (!ok) {
         std::string msg = err ? err->message : "unknown error";
         if (err) g_error_free(err);
-        throw ArtError(name_ + ": cannot render " + (id.empty() ? "the drawing" : id) + " (" +
-                       msg + ")");
+        throw ArtError(name_ + ": cannot render " + (id.empty() ? "the drawing" : id) + " (" + msg +
+                       ")");
     }
     return img;
 }
