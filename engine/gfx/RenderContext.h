@@ -53,9 +53,6 @@ class RenderContext {
     std::shared_ptr<Texture> loadTexture(const std::string& file);
     // A texture from straight RGBA bytes, w*h*4 of them.
     std::shared_ptr<Texture> createTexture(int w, int h, const std::vector<std::uint8_t>& rgba);
-    // White where the texture is, with its alpha: the brightness pass adds through it.
-    // Made on first use and kept with the texture; null when its pixels are unreadable.
-    const Texture* silhouetteOf(const Texture& tex);
     // The texture with its colour multiplied by its alpha (itself when its pixels are gone).
     const Texture& premultipliedOf(const Texture& tex);
 

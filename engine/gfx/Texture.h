@@ -32,10 +32,7 @@ class Texture {
         pixelsTried_ = true;
     }
 
-    // Derived textures kept as long as this one: the brightness silhouette, and the
-    // premultiplied copy that "screen" blending needs.
-    std::shared_ptr<Texture> silhouette;
-    bool silhouetteTried = false;
+    // The premultiplied copy that "screen" blending needs, kept as long as this one.
     std::shared_ptr<Texture> premultiplied;
     bool premultipliedTried = false;
 
