@@ -80,7 +80,9 @@ void startup(eng::Engine& engine, Services& s, const StartupOptions& options) {
     GB.build = loadBuildSettings(s.files.resources(), options.fallbackBuildFile,
                                  options.userConfigDir.value_or(defaultUserConfigDir()));
 
-    // 7: the shared modules, settings first (the sound module reads musicOn).
+    // 7: the shared modules, settings first (the sound module reads musicOn). Saves that
+    // were killed halfway left their temporary files behind.
+    s.files.documents().sweepTemporaries();
     GB.GD.load(s.platform.language());
     GB.sfx.load();
     GB.ih.setDefault();

@@ -2,6 +2,7 @@
 
 #include "engine/net/Base64.h"
 #include "engine/net/Http.h"
+#include "engine/net/Printable.h"
 #include "engine/platform/Platform.h"
 #include "game/framework/serviceaddress.h"
 #include "game/globals.h"
@@ -31,5 +32,6 @@ nlohmann::json networkiex::body(const std::string& name) const {
 void networkiex::pushEvent(const std::string& name) {
     if (endpoint_.empty() || !GB.http) return;
     GB.http->post(endpoint_, {{"Authorization", credentials}, {"Content-Type", "application/json"}},
-                  body(name).dump(), [](const eng::HttpResult& r) { console_line(r.body); });
+                  body(name).dump(),
+                  [](const eng::HttpResult& r) { console_line(eng::printable(r.body)); });
 }

@@ -164,7 +164,7 @@ void moregames::checkFiles() {
 }
 
 void moregames::onReply(const eng::HttpResult& r) {
-    if (!r.ok || r.body.size() > kMaxReplyBytes) return;
+    if (!r.ok) return;
     auto reply = eng::parseJson(r.body);
     if (!reply || !reply->is_object()) return;
     if (!reply->contains("updated")) (*reply)["updated"] = nowSeconds();

@@ -19,9 +19,8 @@ class moregames {
     static constexpr const char* kNewMainIcon2x = "moregames_main_ico_new@2x.png";
     static constexpr const char* kBanner = "moregames_banner.jpg";
     static constexpr const char* kBanner2x = "moregames_banner@2x.jpg";
-    // The largest image we keep, and the largest list we read.
+    // The largest image we keep (a larger list than the client takes counts as failed).
     static constexpr std::uint64_t kMaxImageBytes = 4 << 20;
-    static constexpr std::size_t kMaxReplyBytes = 64 << 10;
 
     // True when the base-resolution files that the stored list needs are all there.
     bool all_ok = false;

@@ -14,6 +14,8 @@ class Startup : public GameFixture {
             << R"({"debug": true, "start_count": 4, "moregames": {"icons": {}}})";
         std::ofstream(docs.path() / "moregames_main_ico.png") << "icon";
         std::ofstream(docs.path() / "moregames_banner.jpg") << "banner";
+        // What a save killed halfway leaves behind.
+        std::ofstream(docs.path() / ".settings.json.tmp-Ab12Cd") << R"({"debug": tr)";
         GameFixture::SetUp();
     }
 };
@@ -29,6 +31,11 @@ TEST_F(Startup, SettingsAreCountedSavedAndDiagnosticsSilenced) {
     GB.GD.save();
     stored = nlohmann::json::parse(*services->files.documents().read("settings.json"));
     EXPECT_EQ(stored["debug"], false);
+}
+
+TEST_F(Startup, UnfinishedSavesAreSweptAway) {
+    for (const auto& name : docs.entries())
+        EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
 }
 
 TEST_F(Startup, MemoryTimerOutlivesEveryCleanUp) {
