@@ -7,6 +7,7 @@
 #include "engine/headless/Harness.h"
 #include "engine/headless/Script.h"
 #include "engine/io/InstanceLock.h"
+#include "engine/platform/Display.h"
 #include "game/startup.h"
 
 namespace {
@@ -61,6 +62,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     eng::EngineConfig cfg = eng::engineConfigFor(o);
+    if (!o.headless && !eng::displayAvailable()) {
+        std::cerr << "zolvy-paint: no display: there is no desktop session to open a window on "
+                     "(DISPLAY and WAYLAND_DISPLAY are unset); --headless runs without one\n";
+        return 1;
+    }
 
     // Two copies on one documents folder would save over each other's progress, so the
     // second one says so and leaves before it opens anything.

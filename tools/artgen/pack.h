@@ -43,6 +43,8 @@ struct Slack {
 };
 
 struct PieceRecord;
+struct LevelResult;
+struct LevelPaths;
 
 struct PackSpec {
     std::string name;     // "color": res/color/<level>/, res_color_<level>_ masks
@@ -55,6 +57,14 @@ struct PackSpec {
     // Checks of the pack's own on a level's records (e.g. which part of the picture is covered).
     std::function<std::vector<std::string>(const LevelSpec&, const std::vector<PieceRecord>&)>
         extraChecks;
+
+    // A pack whose pictures are not covered pictures brings a builder of its own and the list
+    // of files it writes for a level (relative to the resource folder); none: buildLevel and
+    // levelOutputs (level.h). The builder follows buildLevel's contract.
+    std::function<LevelResult(const PackSpec&, const LevelSpec&, const std::string& svgBytes,
+                              const LevelPaths&)>
+        builder;
+    std::function<std::vector<std::string>(const PackSpec&, const LevelSpec&)> outputs;
 
     const LevelSpec* findLevel(const std::string& level) const;
     const FixedPiece* findFixed(const std::string& level, const std::string& path) const;

@@ -254,7 +254,9 @@ std::vector<std::string> runPipeline(const Options& o) {
             std::vector<fs::path> outs{resultPath, o.cache / (stem + "_first.png"),
                                        o.cache / (stem + "_first2x.png"),
                                        o.cache / (stem + "_end.png")};
-            for (const auto& rel : levelOutputs(pack, spec)) outs.push_back(o.res / rel);
+            for (const auto& rel :
+                 pack.outputs ? pack.outputs(pack, spec) : levelOutputs(pack, spec))
+                outs.push_back(o.res / rel);
             if (upToDate(key, hash, outs)) {
                 try {
                     run.levels.push_back(
@@ -267,7 +269,9 @@ std::vector<std::string> runPipeline(const Options& o) {
             ++run.made;
             jobs.push_back([&, &pack = pack, spec, src, key, hash, resultPath, id] {
                 try {
-                    LevelResult r = buildLevel(pack, spec, src, {o.res, o.cache});
+                    const LevelPaths paths{o.res, o.cache};
+                    LevelResult r = pack.builder ? pack.builder(pack, spec, src, paths)
+                                                 : buildLevel(pack, spec, src, paths);
                     writeFileIfChanged(resultPath, toJson(r).dump(1));
                     std::lock_guard<std::mutex> lock(mu);
                     run.levels.push_back(r);

@@ -38,3 +38,22 @@ TEST(TwoInstances, TheSecondSaysSoAndLeavesTheSettingsAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NoDisplay, TheWindowedGameSaysSoAndExits) {
+    TempDir data;
+    // No desktop session at all, and no driver asked for by name.
+    const std::vector<std::string> noDisplay = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+    auto run =
+        runProgram({ZOLVY_GAME_BIN, "--res", fixtureArt(), "--data", data.path()}, noDisplay);
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("no display"));
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "settings.json"));
+    // --headless needs none.
+    run = runProgram({ZOLVY_GAME_BIN, "--headless", "--res", fixtureArt(), "--data", data.path()},
+                     noDisplay);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+}  // namespace
