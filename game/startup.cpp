@@ -98,6 +98,8 @@ void startup(eng::Engine& engine, Services& s, const StartupOptions& options) {
         if (GB.http) GB.http->poll();
     });
     createFadeRect();
+    // 12: the more-games list asks for its refresh now; the reply comes whenever it comes.
+    GB.moregames = moregames::init();
 
     // 13: every scene's view is discarded when it is hidden (the scene manager's rule).
     GB.scenes = &engine.scenes();

@@ -8,8 +8,12 @@ namespace {
 class Startup : public GameFixture {
   protected:
     void SetUp() override {
-        // A stored record that asks for diagnostics: start-up silences them all the same.
-        std::ofstream(docs.path() / "settings.json") << R"({"debug": true, "start_count": 4})";
+        // A stored record that asks for diagnostics: start-up silences them all the same. Its
+        // more-games cache is complete, so that list has nothing to save at start.
+        std::ofstream(docs.path() / "settings.json")
+            << R"({"debug": true, "start_count": 4, "moregames": {"icons": {}}})";
+        std::ofstream(docs.path() / "moregames_main_ico.png") << "icon";
+        std::ofstream(docs.path() / "moregames_banner.jpg") << "banner";
         // What a save killed halfway leaves behind.
         std::ofstream(docs.path() / ".settings.json.tmp-Ab12Cd") << R"({"debug": tr)";
         GameFixture::SetUp();
