@@ -51,7 +51,9 @@ std::vector<ExpectedList> makeLists() {
     add("volk_head", 367, 260);
     ExpectedList bg{"res.color.color_bg", {{"bg", "res/color/tex_bg.jpg", 854, 602}}};
     ExpectedList rightBg{"res.right.right_bg", {{"bg", "res/right/tex_bg.jpg", 854, 602}}};
-    return {common, paint, bg, rightBg};
+    ExpectedList symmetryBg{"res.symmetry.symmetry_bg",
+                            {{"bg", "res/symmetry/tex_bg.jpg", 854, 602}}};
+    return {common, paint, bg, rightBg, symmetryBg};
 }
 
 }  // namespace
