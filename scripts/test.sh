@@ -9,6 +9,8 @@ jobs=$(nproc)
 cmake --preset release -DZOLVY_WERROR=ON >/dev/null
 cmake --build --preset release -j "$jobs"
 ctest --preset release -j "$jobs"
+# The build rules themselves: art made in a fresh out-of-tree folder, and made again when missing.
+bash scripts/regen_test.sh
 
 cmake --preset asan -DZOLVY_WERROR=ON >/dev/null
 cmake --build --preset asan -j "$jobs"
