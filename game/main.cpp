@@ -6,6 +6,8 @@
 #include "engine/app/Engine.h"
 #include "engine/headless/Harness.h"
 #include "engine/headless/Script.h"
+#include "engine/io/InstanceLock.h"
+#include "engine/platform/Display.h"
 #include "game/startup.h"
 
 namespace {
@@ -34,8 +36,8 @@ eng::Files locateFiles(const eng::CommandLineOptions& o) {
     return eng::Files::locate(res, given(o.dataDir));
 }
 
-int play(eng::Engine& engine, const eng::CommandLineOptions& o, const std::function<int()>& loop) {
-    Services services(engine, locateFiles(o));
+int play(eng::Engine& engine, eng::Files files, const std::function<int()>& loop) {
+    Services services(engine, std::move(files));
     startup(engine, services, startupOptions());
     int rc = loop();
     shutdown();
@@ -60,16 +62,35 @@ int main(int argc, char** argv) {
         return 0;
     }
     eng::EngineConfig cfg = eng::engineConfigFor(o);
+    if (!o.headless && !eng::displayAvailable()) {
+        std::cerr << "zolvy-paint: no display: there is no desktop session to open a window on "
+                     "(DISPLAY and WAYLAND_DISPLAY are unset); --headless runs without one\n";
+        return 1;
+    }
+
+    // Two copies on one documents folder would save over each other's progress, so the
+    // second one says so and leaves before it opens anything.
+    eng::Files files = locateFiles(o);
+    eng::InstanceLock lock(files.documents().root() / "zolvy-paint.lock");
+    if (lock.state() == eng::InstanceLock::State::Busy) {
+        std::cerr << "zolvy-paint: Zolvy Paint is already running with the data folder "
+                  << files.documents().root().string()
+                  << "; close it first (or give another --data folder)\n";
+        return 1;
+    }
+    if (lock.state() == eng::InstanceLock::State::Failed)
+        std::cerr << "zolvy-paint: " << lock.error() << "\n";
 
     if (!o.headless) {
         eng::Engine engine(cfg);
         if (!engine.ok()) return 1;
-        return play(engine, o, [&] {
+        return play(engine, std::move(files), [&] {
             engine.run();
             return 0;
         });
     }
     eng::Harness h(cfg);
     if (!h.ok()) return 1;
-    return play(h.engine(), o, [&] { return eng::runHeadless(h, o.script, o.outDir); });
+    return play(h.engine(), std::move(files),
+                [&] { return eng::runHeadless(h, o.script, o.outDir); });
 }

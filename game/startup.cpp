@@ -80,7 +80,9 @@ void startup(eng::Engine& engine, Services& s, const StartupOptions& options) {
     GB.build = loadBuildSettings(s.files.resources(), options.fallbackBuildFile,
                                  options.userConfigDir.value_or(defaultUserConfigDir()));
 
-    // 7: the shared modules, settings first (the sound module reads musicOn).
+    // 7: the shared modules, settings first (the sound module reads musicOn). Saves that
+    // were killed halfway left their temporary files behind.
+    s.files.documents().sweepTemporaries();
     GB.GD.load(s.platform.language());
     GB.sfx.load();
     GB.ih.setDefault();
@@ -96,6 +98,8 @@ void startup(eng::Engine& engine, Services& s, const StartupOptions& options) {
         if (GB.http) GB.http->poll();
     });
     createFadeRect();
+    // 12: the more-games list asks for its refresh now; the reply comes whenever it comes.
+    GB.moregames = moregames::init();
 
     // 13: every scene's view is discarded when it is hidden (the scene manager's rule).
     GB.scenes = &engine.scenes();

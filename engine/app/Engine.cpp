@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "engine/gfx/ImageFile.h"
 #include "engine/log/Log.h"
 
 namespace eng {
@@ -183,13 +184,10 @@ std::shared_ptr<Rect> Engine::newRect(float x, float y, float w, float h) {
 
 std::shared_ptr<Mask> Engine::newMask(const std::string& file) {
     if (!rc_) return nullptr;
-    SDL_Surface* s = IMG_Load(file.c_str());
-    if (!s) {
-        logError("cannot load mask " + file + ": " + IMG_GetError());
-        return nullptr;
-    }
-    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(s);
+    SurfacePtr s = decodeImageFile(file);
+    if (!s) return nullptr;
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_RGBA32, 0);
+    s.reset();
     if (!c) {
         logError("cannot read mask " + file + ": " + SDL_GetError());
         return nullptr;
@@ -496,6 +494,11 @@ bool Engine::step() {
         }
     }
     std::erase_if(frameListeners_, [](const auto& l) { return l.first == 0; });
+    if (scenes_->currentSceneName() != textureScene_) {
+        // What the last scene loaded and no longer shows can go now.
+        textureScene_ = scenes_->currentSceneName();
+        rc_->releaseUnused();
+    }
     if (!cfg_.headless || drawHeadless_) render(!cfg_.headless);
     return !quit_;
 }

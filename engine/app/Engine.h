@@ -143,6 +143,7 @@ class Engine {
     bool quit_ = false;
     bool sdlInited_ = false;
     bool drawHeadless_ = false;
+    std::string textureScene_;
 
     std::vector<std::pair<int, std::function<void(const FrameEvent&)>>> frameListeners_;
     std::vector<std::pair<int, std::function<void()>>> pollers_;

@@ -1,6 +1,7 @@
 #include "engine/display/Image.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/gfx/RenderContext.h"
 
@@ -15,20 +16,23 @@ void Image::setSource(std::shared_ptr<Texture> tex, FrameRect src) {
 }
 
 namespace {
-// The source region with each pixel's alpha multiplied by the mask stretched over it.
-std::vector<std::uint8_t> composeMasked(const Texture& tex, const FrameRect& src, const Mask& m) {
+// The source region, at the texture's own resolution, with each pixel's alpha multiplied
+// by the mask stretched over it; w x h is its size in pixels.
+std::vector<std::uint8_t> composeMasked(const Texture& tex, const FrameRect& src, const Mask& m,
+                                        int w, int h) {
     const auto& px = tex.pixels();
-    int w = std::max(1, src.width), h = std::max(1, src.height);
     std::vector<std::uint8_t> out(std::size_t(w) * h * 4, 0);
-    if (px.empty()) return out;
+    if (px.empty() || tex.width() <= 0 || tex.height() <= 0) return out;
+    const int pw = tex.pixelWidth(), ph = tex.pixelHeight();
+    const double kx = double(pw) / tex.width(), ky = double(ph) / tex.height();
     for (int y = 0; y < h; ++y) {
-        int sy = src.y + y;
-        if (sy < 0 || sy >= tex.height()) continue;
+        int sy = int(src.y * ky) + y;
+        if (sy < 0 || sy >= ph) continue;
         float v = (float(y) + 0.5f) / float(h);
         for (int x = 0; x < w; ++x) {
-            int sx = src.x + x;
-            if (sx < 0 || sx >= tex.width()) continue;
-            const std::uint8_t* s = &px[(std::size_t(sy) * tex.width() + sx) * 4];
+            int sx = int(src.x * kx) + x;
+            if (sx < 0 || sx >= pw) continue;
+            const std::uint8_t* s = &px[(std::size_t(sy) * pw + sx) * 4];
             std::uint8_t* d = &out[(std::size_t(y) * w + x) * 4];
             float k = m.valueAt((float(x) + 0.5f) / float(w), v);
             d[0] = s[0];
@@ -50,12 +54,15 @@ void Image::draw(RenderContext& rc, const Affine& parentWorld, float parentAlpha
     const Texture* tex = tex_.get();
     FrameRect src = src_;
     if (mask()) {
-        if (!masked_ || maskedTex_ != tex_.get() || maskedFor_.x != src_.x ||
+        if (!masked_ || maskedSerial_ != tex_->serial() || maskedFor_.x != src_.x ||
             maskedFor_.y != src_.y || maskedFor_.width != src_.width ||
             maskedFor_.height != src_.height) {
-            masked_ = rc.createTexture(std::max(1, src_.width), std::max(1, src_.height),
-                                       composeMasked(*tex_, src_, *mask()));
-            maskedTex_ = tex_.get();
+            int w = std::max(1, int(std::lround(src_.width * double(tex_->pixelWidth()) /
+                                                std::max(1, tex_->width()))));
+            int h = std::max(1, int(std::lround(src_.height * double(tex_->pixelHeight()) /
+                                                std::max(1, tex_->height()))));
+            masked_ = rc.createTexture(w, h, composeMasked(*tex_, src_, *mask(), w, h));
+            maskedSerial_ = tex_->serial();
             maskedFor_ = src_;
         }
         if (!masked_) return;

@@ -47,7 +47,7 @@ class Image : public DisplayObject {
     // The texture region multiplied by the mask, made on first masked draw.
     std::shared_ptr<Texture> masked_;
     FrameRect maskedFor_;
-    const Texture* maskedTex_ = nullptr;
+    std::uint64_t maskedSerial_ = 0;
 };
 
 }  // namespace eng

@@ -1,12 +1,12 @@
 #include "engine/gfx/RenderContext.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 
+#include "engine/gfx/ImageFile.h"
 #include "engine/log/Log.h"
 
 namespace eng {
@@ -85,6 +85,7 @@ void RenderContext::flush() {
         uv_.clear();
         return;
     }
+    countPixels();
     SDL_Texture* t = batchTex_ ? batchTex_->sdl() : nullptr;
     if (t)
         SDL_SetTextureBlendMode(t, bm);
@@ -242,6 +243,41 @@ void RenderContext::clipBatch(float x0, float y0, float x1, float y1) {
     indices_.swap(idx);
 }
 
+void RenderContext::countPixels() {
+    ++stats_.drawCalls;
+    int ow = 0, oh = 0;
+    if (!r_ || SDL_GetRendererOutputSize(r_, &ow, &oh) != 0) return;
+    float x0 = 0, y0 = 0, x1 = float(ow), y1 = float(oh);
+    if (SDL_RenderIsClipEnabled(r_)) {
+        SDL_Rect cr;
+        SDL_RenderGetClipRect(r_, &cr);
+        x0 = std::max(x0, float(cr.x));
+        y0 = std::max(y0, float(cr.y));
+        x1 = std::min(x1, float(cr.x + cr.w));
+        y1 = std::min(y1, float(cr.y + cr.h));
+    }
+    if (x1 <= x0 || y1 <= y0) return;
+    std::vector<ClipVert> poly;
+    for (std::size_t t = 0; t + 2 < indices_.size(); t += 3) {
+        poly.clear();
+        for (int k = 0; k < 3; ++k) {
+            std::size_t i = std::size_t(indices_[t + std::size_t(k)]);
+            poly.push_back({xy_[i * 2], xy_[i * 2 + 1], 0, 0, {}});
+        }
+        clipPolygon(poly, [x0](const ClipVert& v) { return v.x - x0; });
+        clipPolygon(poly, [x1](const ClipVert& v) { return x1 - v.x; });
+        clipPolygon(poly, [y0](const ClipVert& v) { return v.y - y0; });
+        clipPolygon(poly, [y1](const ClipVert& v) { return y1 - v.y; });
+        double area = 0;
+        for (std::size_t k = 0; k < poly.size(); ++k) {
+            const ClipVert& a = poly[k];
+            const ClipVert& b = poly[(k + 1) % poly.size()];
+            area += double(a.x) * b.y - double(b.x) * a.y;
+        }
+        stats_.pixels += std::fabs(area) / 2;
+    }
+}
+
 void RenderContext::pushClip(float xMin, float yMin, float xMax, float yMax) {
     flush();
     Clip c{int(std::floor(xMin)), int(std::floor(yMin)), int(std::ceil(xMax)),
@@ -277,35 +313,61 @@ void RenderContext::applyClip() {
     SDL_RenderSetClipRect(r_, &rect);
 }
 
+namespace {
+// No alpha channel, or one that is full everywhere.
+bool surfaceOpaque(SDL_Surface* s) {
+    Uint32 key;
+    if (s->format->palette || SDL_GetColorKey(s, &key) == 0) return false;
+    if (s->format->Amask == 0) return true;
+    if (s->format->BytesPerPixel != 4) return false;
+    Uint32 am = s->format->Amask;
+    SDL_LockSurface(s);
+    bool full = true;
+    for (int y = 0; y < s->h && full; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const std::uint8_t*>(s->pixels) + std::size_t(y) * std::size_t(s->pitch));
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & am) != am) {
+                full = false;
+                break;
+            }
+    }
+    SDL_UnlockSurface(s);
+    return full;
+}
+}  // namespace
+
 std::shared_ptr<Texture> RenderContext::loadTexture(const std::string& file) {
     auto it = cache_.find(file);
     if (it != cache_.end()) {
         if (auto t = it->second.lock()) return t;
     }
-    if (!r_) return nullptr;
-    SDL_Surface* s = IMG_Load(file.c_str());
-    if (!s) {
-        logError("cannot load image " + file + ": " + IMG_GetError());
-        return nullptr;
-    }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(r_, s);
-    int w = s->w, h = s->h;
-    SDL_FreeSurface(s);
+    if (!r_ || failed_.count(file)) return nullptr;
+    ++stats_.decodes;
+    SurfacePtr s = decodeImageFile(file);
+    SDL_Texture* t = s ? SDL_CreateTextureFromSurface(r_, s.get()) : nullptr;
+    if (s && !t) logError("cannot make a texture of " + file + ": " + SDL_GetError());
     if (!t) {
-        logError("cannot make a texture of " + file + ": " + SDL_GetError());
+        failed_.insert(file);
         return nullptr;
     }
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    auto tex = std::make_shared<Texture>(t, w, h, file);
+    auto tex = std::make_shared<Texture>(t, s->w, s->h, file);
+    tex->setOpaque(surfaceOpaque(s.get()));
     cache_[file] = tex;
-    // Forget paths whose textures are gone so the map does not grow for ever.
-    if (cache_.size() > 64)
-        std::erase_if(cache_, [](const auto& kv) { return kv.second.expired(); });
+    kept_.push_back(tex);
     return tex;
 }
 
+void RenderContext::releaseUnused() {
+    std::erase_if(kept_, [](const auto& t) { return t.use_count() == 1; });
+    std::erase_if(cache_, [](const auto& kv) { return kv.second.expired(); });
+    failed_.clear();
+}
+
 std::shared_ptr<Texture> RenderContext::createTexture(int w, int h,
-                                                      const std::vector<std::uint8_t>& rgba) {
+                                                      const std::vector<std::uint8_t>& rgba,
+                                                      int unitW, int unitH) {
     if (!r_ || w <= 0 || h <= 0 || rgba.size() < std::size_t(w) * h * 4) return nullptr;
     SDL_Texture* t = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!t) {
@@ -314,7 +376,8 @@ std::shared_ptr<Texture> RenderContext::createTexture(int w, int h,
     }
     SDL_UpdateTexture(t, nullptr, rgba.data(), w * 4);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    auto tex = std::make_shared<Texture>(t, w, h, std::string());
+    auto tex = std::make_shared<Texture>(t, unitW > 0 ? unitW : w, unitH > 0 ? unitH : h, w, h,
+                                         std::string());
     tex->keepPixels(rgba);
     return tex;
 }
@@ -326,7 +389,8 @@ const Texture* RenderContext::silhouetteOf(const Texture& tex) {
         std::vector<std::uint8_t> px = tex.pixels();
         if (!px.empty()) {
             for (std::size_t i = 0; i + 3 < px.size(); i += 4) px[i] = px[i + 1] = px[i + 2] = 255;
-            mut.silhouette = createTexture(tex.width(), tex.height(), px);
+            mut.silhouette =
+                createTexture(tex.pixelWidth(), tex.pixelHeight(), px, tex.width(), tex.height());
             if (mut.silhouette) mut.silhouette->keepPixels({});
         }
     }
@@ -343,7 +407,8 @@ const Texture& RenderContext::premultipliedOf(const Texture& tex) {
                 unsigned a = px[i + 3];
                 for (int k = 0; k < 3; ++k) px[i + k] = std::uint8_t((px[i + k] * a + 127) / 255);
             }
-            mut.premultiplied = createTexture(tex.width(), tex.height(), px);
+            mut.premultiplied =
+                createTexture(tex.pixelWidth(), tex.pixelHeight(), px, tex.width(), tex.height());
             if (mut.premultiplied) mut.premultiplied->keepPixels({});
         }
     }

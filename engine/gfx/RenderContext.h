@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/display/BlendMode.h"
@@ -21,6 +22,15 @@ struct Vertex {
     Point pos;
     Color color;
     Point uv;
+};
+
+// What the renderer did since the counters were last reset: for benchmarks and tests.
+struct RenderStats {
+    long drawCalls = 0;
+    // Pixels covered by what was sent (triangle areas within the clip box and the output).
+    double pixels = 0;
+    // Image files decoded.
+    long decodes = 0;
 };
 
 // What a display object's draw() receives. Positions are in output pixels: the world
@@ -49,10 +59,16 @@ class RenderContext {
     void popClip();
     int clipDepth() const { return int(clips_.size()); }
 
-    // Loaded once per path and shared while anyone holds it; nullptr (logged) on failure.
+    // Loaded once per path and shared; nullptr (logged) on failure. A texture stays loaded
+    // when its last user lets go, and a file that failed is not tried again, until
+    // releaseUnused(): a blink or a sprite made again and again decodes its file once.
     std::shared_ptr<Texture> loadTexture(const std::string& file);
-    // A texture from straight RGBA bytes, w*h*4 of them.
-    std::shared_ptr<Texture> createTexture(int w, int h, const std::vector<std::uint8_t>& rgba);
+    // Frees the textures nobody uses any more and forgets failed files (a scene change).
+    void releaseUnused();
+    // A texture from straight RGBA bytes, w*h*4 of them; unitW x unitH, when given, is the
+    // size its source rectangles are measured in (a copy of another texture's pixels).
+    std::shared_ptr<Texture> createTexture(int w, int h, const std::vector<std::uint8_t>& rgba,
+                                           int unitW = 0, int unitH = 0);
     // White where the texture is, with its alpha: the brightness pass adds through it.
     // Made on first use and kept with the texture; null when its pixels are unreadable.
     const Texture* silhouetteOf(const Texture& tex);
@@ -66,6 +82,9 @@ class RenderContext {
     bool supportsScreenBlend() const { return screenOk_; }
     SDL_Renderer* sdl() const { return r_; }
 
+    const RenderStats& stats() const { return stats_; }
+    void resetStats() { stats_ = {}; }
+
   private:
     void setBatch(const Texture* tex, BlendMode mode);
 
@@ -74,6 +93,8 @@ class RenderContext {
     bool screenOk_ = false;
     int screenMode_ = 0;
     std::unordered_map<std::string, std::weak_ptr<Texture>> cache_;
+    std::vector<std::shared_ptr<Texture>> kept_;
+    std::unordered_set<std::string> failed_;
     const Texture* batchTex_ = nullptr;
     BlendMode batchMode_ = BlendMode::Normal;
     std::vector<float> xy_;
@@ -90,6 +111,8 @@ class RenderContext {
     void applyClip();
     void clipBatch(float x0, float y0, float x1, float y1);
     bool software_ = false;
+    RenderStats stats_;
+    void countPixels();
 };
 
 }  // namespace eng

@@ -7,7 +7,8 @@ namespace eng {
 // A file that appears under its final name only when it is complete: the data goes to a
 // temporary file in the same folder, which commit() flushes, syncs and renames over the
 // target. Until then (and if anything fails) the old file under the target name stays as
-// it was, and the temporary file is removed when the object goes away.
+// it was, and the temporary file is removed when the object goes away. The temporary file
+// is ".<name>.tmp-XXXXXX", locked by its writer while it lives.
 class AtomicFile {
   public:
     explicit AtomicFile(std::filesystem::path target);
@@ -23,6 +24,11 @@ class AtomicFile {
     void abort();
 
     const std::filesystem::path& target() const { return target_; }
+
+    // Removes the temporary files that killed writers left in a folder. A writer holds a
+    // lock on its file until it is done, so a file still being written is kept. Returns
+    // the number removed.
+    static int sweepStale(const std::filesystem::path& folder);
 
   private:
     std::filesystem::path target_;

@@ -6,8 +6,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "engine/io/AtomicFile.h"
 #include "engine/log/Log.h"
@@ -47,22 +45,45 @@ std::optional<std::filesystem::path> Folder::resolve(std::string_view name) cons
 }
 
 std::optional<std::string> Folder::read(std::string_view name) const {
-    auto path = resolve(name);
-    if (!path) return std::nullopt;
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) {
-        if (errno != ENOENT) {
-            logError("files: cannot open " + path->string() + ": " + std::strerror(errno));
+    ReadResult r = readFile(name);
+    if (r.status == ReadResult::Status::Failed) logError(r.error);
+    if (r.status != ReadResult::Status::Ok) return std::nullopt;
+    return std::move(r.text);
+}
+
+ReadResult Folder::readFile(std::string_view name) const {
+    ReadResult r;
+    auto fail = [&](const std::string& what) {
+        r.status = ReadResult::Status::Failed;
+        r.error = what;
+        return r;
+    };
+    if (!isSafeName(name, subfolders_)) {
+        return fail("files: refused file name \"" + std::string(name) + "\" in " + root_.string());
+    }
+    std::filesystem::path path = root_ / std::filesystem::path(std::string(name));
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return r;
+        return fail("files: cannot open " + path.string() + ": " + std::strerror(errno));
+    }
+    char buf[65536];
+    while (true) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n > 0) {
+            r.text.append(buf, size_t(n));
+            continue;
         }
-        return std::nullopt;
+        if (n == 0) break;
+        if (errno == EINTR) continue;
+        int err = errno;
+        ::close(fd);
+        r.text.clear();
+        return fail("files: cannot read " + path.string() + ": " + std::strerror(err));
     }
-    std::ostringstream out;
-    out << in.rdbuf();
-    if (in.bad()) {
-        logError("files: cannot read " + path->string());
-        return std::nullopt;
-    }
-    return std::move(out).str();
+    ::close(fd);
+    r.status = ReadResult::Status::Ok;
+    return r;
 }
 
 bool Folder::write(std::string_view name, std::string_view data) const {
@@ -98,6 +119,13 @@ bool Folder::rename(std::string_view from, std::string_view to) const {
                  std::strerror(errno));
     }
     return false;
+}
+
+void Folder::sweepTemporaries() const {
+    if (int n = AtomicFile::sweepStale(root_); n > 0) {
+        logInfo("files: removed " + std::to_string(n) + " unfinished temporary file" +
+                (n == 1 ? "" : "s") + " from " + root_.string());
+    }
 }
 
 }  // namespace eng

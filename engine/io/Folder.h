@@ -6,6 +6,14 @@
 
 namespace eng {
 
+// A read that tells a missing file (a first start) from one that is there but failed.
+struct ReadResult {
+    enum class Status { Ok, Missing, Failed };
+    Status status = Status::Missing;
+    std::string text;   // the whole file when Ok
+    std::string error;  // why, when Failed
+};
+
 // One folder that the game reads and writes by name. Names come from the game and must
 // stay inside the folder: empty names, absolute paths, backslashes, NUL bytes and "." or
 // ".." components are refused with a logged error. Subfolders ("snd/drop.mp3") are allowed
@@ -27,6 +35,8 @@ class Folder {
     // The whole file, or nothing when it is missing or unreadable (a missing file is not
     // an error and is not logged; other failures are).
     std::optional<std::string> read(std::string_view name) const;
+    // The same without logging: the caller says what a failure means.
+    ReadResult readFile(std::string_view name) const;
     // Replaces the file atomically; false (and the old file intact) on any failure.
     bool write(std::string_view name, std::string_view data) const;
     // True when the file can be opened for reading.
@@ -35,6 +45,8 @@ class Folder {
     bool remove(std::string_view name) const;
     // Moves a file over another (replacing it); false when the source is missing.
     bool rename(std::string_view from, std::string_view to) const;
+    // Removes what killed writes left behind (see AtomicFile), with one logged line.
+    void sweepTemporaries() const;
 
   private:
     std::filesystem::path root_;

@@ -41,11 +41,11 @@ CURLM* asMulti(void* p) {
 size_t onData(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Http::Transfer*>(user);
     size_t n = size * count;
+    if (t->received + n > t->maxBytes) {
+        t->tooLarge = true;
+        return 0;  // makes libcurl stop the transfer
+    }
     if (t->file) {
-        if (t->received + n > t->maxBytes) {
-            t->tooLarge = true;
-            return 0;  // makes libcurl stop the transfer
-        }
         if (!t->file->append(std::string_view(data, n))) {
             t->writeFailed = true;
             return 0;
@@ -82,6 +82,7 @@ std::unique_ptr<Http::Transfer> Http::makeTransfer(const std::string& url,
                                                    HttpCallback callback) {
     auto t = std::make_unique<Transfer>();
     t->url = url;
+    t->maxBytes = kMaxReplyBytes;
     t->callback = std::move(callback);
     for (const auto& [name, value] : headers) {
         if (name.empty() || hasLineBreak(name) || hasLineBreak(value)) {
@@ -159,10 +160,8 @@ void Http::start(std::unique_ptr<Transfer> t) {
         curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE,
                          static_cast<curl_off_t>(t->postBody.size()));
     }
-    if (t->file) {
-        // Refuses early when the server announces a larger body; onData checks the rest.
-        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->maxBytes));
-    }
+    // Refuses early when the server announces a larger body; onData checks the rest.
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->maxBytes));
     if (curl_multi_add_handle(asMulti(multi_), e) != CURLM_OK) {
         failLater(std::move(t), "cannot start the request");
         return;
@@ -181,7 +180,8 @@ HttpResult Http::finish(Transfer& t, int code) {
     HttpResult r;
     curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
     if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
-        r.error = "the download is larger than " + std::to_string(t.maxBytes) + " bytes";
+        r.error = std::string(t.file ? "the download" : "the reply") + " is larger than " +
+                  std::to_string(t.maxBytes) + " bytes";
     } else if (t.writeFailed) {
         r.error = "cannot write the downloaded file";
     } else if (code != CURLE_OK) {

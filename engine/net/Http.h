@@ -34,6 +34,10 @@ struct HttpTimeouts {
 // are verified; redirects are followed within http and https.
 class Http {
   public:
+    // Replies that are not downloads are read into memory: a longer one (counted after
+    // decompression) fails.
+    static constexpr std::uint64_t kMaxReplyBytes = 64 * 1024;
+
     // Downloads land in the given folder (the documents folder).
     explicit Http(const Folder& downloads, HttpTimeouts timeouts = {});
     ~Http();  // drops running requests without calling their callbacks

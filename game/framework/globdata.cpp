@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/log/Log.h"
+#include "engine/net/Json.h"
 #include "game/globals.h"
 
 using nlohmann::json;
@@ -107,9 +109,25 @@ void globdata::dropWrongTypes(json& stored, const json& defs) {
 
 void globdata::load(std::string_view localeLanguage) {
     settings = json::object();
-    if (auto text = GB.documents ? GB.documents->read(filename) : std::nullopt) {
-        json parsed = json::parse(*text, nullptr, /*allow_exceptions=*/false);
-        if (parsed.is_object()) settings = std::move(parsed);
+    saveRefused_ = false;
+    eng::ReadResult r = GB.documents ? GB.documents->readChecked(filename) : eng::ReadResult{};
+    if (r.status == eng::ReadResult::Status::Failed) {
+        // Progress may still be in there: starting over is fine, writing over it is not.
+        saveRefused_ = true;
+        eng::logError("settings: " + filename + " cannot be read, so this run will not save " +
+                      "over it (" + r.error + ")");
+    } else if (r.status == eng::ReadResult::Status::Ok) {
+        auto parsed = eng::parseJson(r.text);
+        if (parsed && parsed->is_object()) {
+            settings = std::move(*parsed);
+        } else if (GB.documents->rename(filename, filename + ".bad")) {
+            eng::logError("settings: " + filename + " is damaged; kept it as " + filename +
+                          ".bad and started from the defaults");
+        } else {
+            saveRefused_ = true;
+            eng::logError("settings: " + filename + " is damaged and could not be kept " +
+                          "aside, so this run will not save over it");
+        }
     }
     setDefault(localeLanguage);
 }
@@ -128,7 +146,13 @@ void globdata::setDefault(std::string_view localeLanguage) {
 }
 
 bool globdata::save() {
-    return GB.documents && GB.documents->write(filename, settings.dump());
+    if (saveRefused_ || !GB.documents) return false;
+    auto text = eng::dumpJson(settings);
+    if (!text) {
+        eng::logError("settings: the record nests too deeply to be saved");
+        return false;
+    }
+    return GB.documents->write(filename, *text);
 }
 
 void setLevelEnded(const std::string& pack, const std::string& level, int stars) {

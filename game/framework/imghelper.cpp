@@ -6,6 +6,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/io/Files.h"
+#include "engine/io/Folder.h"
 #include "game/globals.h"
 
 namespace {
@@ -16,10 +17,18 @@ std::string dotsToSlashes(std::string s) {
 }  // namespace
 
 std::string imghelper::fileIn(const std::string& base, const std::string& path) {
-    if (!base.empty()) return (std::filesystem::path(base) / path).string();
-    std::string rel = path.rfind("res/", 0) == 0 ? path.substr(4) : path;
-    if (!GB.files) return rel;
-    return (GB.files->resources().root() / rel).string();
+    // Paths come from descriptor files: like every other name from a file they must stay
+    // inside the folder (a refused one is logged and gives no file).
+    using eng::Folder;
+    std::optional<std::filesystem::path> file;
+    if (!base.empty()) {
+        file = Folder(base, Folder::Subfolders::Allowed).resolve(path);
+    } else {
+        std::string rel = path.rfind("res/", 0) == 0 ? path.substr(4) : path;
+        if (!GB.files) return Folder::isSafeName(rel, Folder::Subfolders::Allowed) ? rel : "";
+        file = GB.files->resources().resolve(rel);
+    }
+    return file ? file->string() : std::string();
 }
 
 SheetList imghelper::collectSheets(const std::string& prefix,

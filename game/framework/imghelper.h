@@ -91,6 +91,6 @@ class imghelper {
     static void position_by_anchors(eng::DisplayObject& obj, float ax, float ay);
 
     // The file a path names inside a base folder ("" : the resource folder, whose "res/"
-    // prefix is the folder itself).
+    // prefix is the folder itself); "" for an absolute path or one that climbs out.
     static std::string fileIn(const std::string& base, const std::string& path);
 };

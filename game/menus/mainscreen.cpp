@@ -6,6 +6,7 @@
 #include "engine/app/Engine.h"
 #include "engine/display/Rect.h"
 #include "engine/display/Sprite.h"
+#include "engine/platform/Links.h"
 #include "engine/platform/Platform.h"
 #include "game/globals.h"
 
@@ -231,8 +232,7 @@ void mainscreen::placeLikeText() {
     if (!likeText_) return;
     ButtonParams bp;
     bp.btn = likeText_;
-    // Opens the rate-this-app popup behind the parental gate once those exist.
-    bp.onRelease = [](const eng::TouchEvent*) {};
+    bp.onRelease = [this](const eng::TouchEvent*) { openRatePopup(); };
     GB.ih.newButtonFromElement(bp);
 }
 
@@ -243,6 +243,26 @@ void mainscreen::placeCaption() {
     const std::string lang = settingsLang();
     if (auto at = captionPosition(lang))
         GB.ih.findInSheets("about_txt_" + lang, sheet_list, at->x, at->y, captionLayer.get());
+}
+
+bool mainscreen::overlayOpen() const {
+    return settings.isOpen() || about.isOpen() || GB.parentcontrol.isOpen();
+}
+
+void mainscreen::openSettings() {
+    if (!overlayOpen()) settings.open();
+}
+
+void mainscreen::openAbout() {
+    if (!overlayOpen()) about.open();
+}
+
+void mainscreen::openRatePopup() {
+    if (overlayOpen()) return;
+    // On the desktop the store page opens in the browser; with none configured, nothing.
+    GB.parentcontrol.init([] {
+        if (GB.links) GB.links->rateApp(GB.build.store_url);
+    });
 }
 
 void mainscreen::blink() {
@@ -315,6 +335,12 @@ void mainscreen::show(const eng::SceneEvent& e) {
 
 void mainscreen::hide(const eng::SceneEvent& e) {
     if (e.phase != "will") return;
+    // A fade begun before an overlay opened (the door, then a panel) may change the scene
+    // under it: nothing the main screen opened stays over the next screen, and the settings
+    // panel still saves.
+    while (auto gate = GB.parentcontrol.current()) gate->fail();
+    if (settings.isOpen()) settings.close();
+    if (about.isOpen()) about.close();
     if (GB.transitions) GB.transitions->cancelAll();
     if (balloonAnimation) {
         balloonAnimation->stopAnimation();

@@ -9,6 +9,8 @@
 #include "game/framework/animationhelper.h"
 #include "game/framework/eyes.h"
 #include "game/framework/imghelper.h"
+#include "game/menus/aboutpanel.h"
+#include "game/menus/settingspanel.h"
 
 // The first screen of every run and the last on the way back: drifting clouds, a bobbing
 // balloon, a mascot whose eyes follow the finger, and the door to the packs screen.
@@ -32,9 +34,15 @@ class mainscreen : public eng::Scene {
     std::shared_ptr<eng::Group> captionLayer;
     void placeLikeText();
     void placeCaption();
-    // The release of the settings and about buttons; the panels come later.
-    void openSettings() {}
-    void openAbout() {}
+    // The release of the settings and about buttons and of the like text. Only one
+    // overlay opens at a time, whatever a second finger does.
+    void openSettings();
+    void openAbout();
+    void openRatePopup();
+    bool overlayOpen() const;
+
+    settingspanel settings{*this};
+    aboutpanel about{*this};
 
     std::shared_ptr<eyes> eyesObject;
     std::shared_ptr<animationhelper> balloonAnimation;

@@ -50,7 +50,7 @@ void painthelper::endQuest(const PiecesTable&) {
     }
 
     drag_onEnterFrameCallback = makeFrameFn([weak](const FrameEvent&) {
-        if (auto s = weak.lock()) s->dragFrame();
+        if (auto s = live(weak)) s->dragFrame();
     });
     enterframe_add(drag_onEnterFrameCallback);
 
@@ -102,7 +102,7 @@ void painthelper::endQuest(const PiecesTable&) {
         particles->attachParticleType("BubbleEmitter", "Bubbles", 1, 99999, 500);
         particles->attachParticleType("SparkEmitter", "Sparks", 20, 0, 0);
         particles->setTypeTouchHandler("Bubbles", [weak](eng::Particle& p, eng::TouchEvent& e) {
-            auto s = weak.lock();
+            auto s = live(weak);
             return s ? s->onBubbleTouch(p, e) : false;
         });
         front_group->insert(particles->emitter("BubbleEmitter")->group());
@@ -185,12 +185,12 @@ bool painthelper::onBubbleTouch(eng::Particle& bubble, eng::TouchEvent& e) {
         std::weak_ptr<painthelper> weak = self_;
         std::weak_ptr<Drop> wd = drop;
         drop->img->addTouchListener([weak, wd](eng::TouchEvent& ev) {
-            auto s = weak.lock();
+            auto s = live(weak);
             auto d = wd.lock();
             return s && d ? s->onDropTouch(d, ev) : true;
         });
         GB.engine->setFocus(drop->img.get(), e.id);
-        drop->isFocus = true;
+        drop->stage = Drop::Stage::Held;
         drop->touchId = e.id;
         // The drag list and the touch listener keep the drop alive from here on.
         dropsInHand.push_back(drop);
@@ -204,16 +204,18 @@ bool painthelper::onBubbleTouch(eng::Particle& bubble, eng::TouchEvent& e) {
 bool painthelper::onDropTouch(const std::shared_ptr<Drop>& drop, eng::TouchEvent& e) {
     if (!drop->img) return true;
     // A held drop follows only its own touch: another finger passing over it lets it be.
-    if (drop->isFocus && e.id != drop->touchId) return true;
+    if (drop->isFocus() && e.id != drop->touchId) return true;
     if (e.phase == "began") {
+        // A falling drop caught again stops falling: the finger moves it from here on.
+        if (drop->stage == Drop::Stage::Falling) drop->fall.cancel();
         GB.engine->setFocus(drop->img.get(), e.id);
-        drop->isFocus = true;
+        drop->stage = Drop::Stage::Held;
         drop->touchId = e.id;
         if (std::find(drag_list.begin(), drag_list.end(), drop) == drag_list.end())
             drag_list.push_back(drop);
-    } else if ((e.phase == "ended" || e.phase == "cancelled") && drop->isFocus) {
+    } else if ((e.phase == "ended" || e.phase == "cancelled") && drop->isFocus()) {
         GB.engine->setFocus(nullptr, e.id);
-        drop->isFocus = false;
+        drop->stage = Drop::Stage::Falling;  // unless the test below lands it
         drag_list.erase(std::remove(drag_list.begin(), drag_list.end(), drop), drag_list.end());
         dropTest(drop);
     }
@@ -278,11 +280,12 @@ void painthelper::dropTest(const std::shared_ptr<Drop>& drop) {
         std::weak_ptr<Drop> wd = drop;
         p.onComplete = [weak, self, wd] {
             if (auto i = weak.lock()) i->removeSelf();
-            auto s = self.lock();
+            auto s = live(self);
             auto d = wd.lock();
             if (s && d) s->forgetDrop(d);
         };
-        GB.transitions->to(img, p);
+        drop->stage = Drop::Stage::Falling;
+        drop->fall = GB.transitions->to(img, p);
     }
 }
 

@@ -31,9 +31,10 @@ eng::TransitionParams alphaTo(float a) {
 }  // namespace
 
 void painthelper::congrat(std::optional<int> starsIn) {
+    if (released_) return;
     const int stars = std::clamp(starsIn.value_or(0), 0, 3);
     auto keep = self_.lock();  // the buttons' actions may drop the last owner
-    cleanUp();
+    stopRunning();
     saved_onKeyBack = GB.onKeyBack;
 
     eng::Engine& en = *GB.engine;
@@ -116,12 +117,12 @@ void painthelper::congrat(std::optional<int> starsIn) {
     if (should_show_next_button && should_show_next_button()) {
         if (auto next = find("next", 480, 337, board.get()))
             GB.ih.newButtonFromElement({next, [weak](const eng::TouchEvent*) {
-                                            if (auto s = weak.lock())
+                                            if (auto s = live(weak))
                                                 s->closeCongrat(s->next_callback);
                                         }});
     }
     auto repeatAction = [weak](const eng::TouchEvent*) {
-        if (auto s = weak.lock()) s->closeCongrat(s->repeat_callback);
+        if (auto s = live(weak)) s->closeCongrat(s->repeat_callback);
     };
     if (auto repeat = find("repeat", 262, 336, board.get()))
         GB.ih.newButtonFromElement({repeat, repeatAction});
@@ -165,13 +166,9 @@ void painthelper::congrat(std::optional<int> starsIn) {
 void painthelper::closeCongrat(const std::function<void(int)>& cb) {
     auto keep = self_.lock();
     auto fn = cb;  // the callback may release this instance
-    cleanUp();
-    GB.onKeyBack = saved_onKeyBack;
-    if (congrat_group) {
-        congrat_group->removeSelf();
-        congrat_group.reset();
-    }
-    if (fn) fn(activeStarsCount());
+    const int stars = activeStarsCount();
+    cleanUp();  // closes the board and gives the back key back
+    if (fn) fn(stars);
 }
 
 void painthelper::congrat_onEnterFrame(const FrameEvent&) {

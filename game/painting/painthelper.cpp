@@ -30,6 +30,7 @@ std::shared_ptr<painthelper> painthelper::init(PaintParams& params) const {
     self->sheets = *params.sheets;
     self->mask_prefix = *params.mask_prefix;
     std::weak_ptr<painthelper> weak = self;
+    // Removed by cleanUp, so they need no guard of their own.
     self->onEnterFrameCallback = makeFrameFn([weak](const FrameEvent& e) {
         if (auto s = weak.lock()) s->onEnterFrame(e);
     });
@@ -116,11 +117,20 @@ void painthelper::createMaskElements(const PiecesTable& table) {
         for (const auto& piece : list) {
             auto cover = find(piece.path, float(piece.x), float(piece.y));
             auto holder = std::make_shared<std::weak_ptr<eng::Rect>>();
-            auto mask = createMask(piece, [weak, key, holder, cover](eng::TouchEvent& e) {
-                auto s = weak.lock();
+            auto mask = createMask(piece, [weak, key = key, holder, cover](eng::TouchEvent& e) {
+                auto s = live(weak);
                 auto m = holder->lock();
                 if (!s || !m) return false;
-                return s->colouringRule(key, m, cover, e);
+                s->pieceRule(key, s->blocked, m, cover, e, [&s] {
+                    --s->left_pieces_count;
+                    s->water_level += 1;
+                    s->updateWaterLevel();
+                    if (s->left_pieces_count == 0) {
+                        s->startBulbExplode();
+                        s->endQuest(s->pieces);
+                    }
+                });
+                return false;  // the touch goes on to whatever lies below
             });
             *holder = mask;
             if (cover) front_group->insert(cover);
@@ -128,37 +138,41 @@ void painthelper::createMaskElements(const PiecesTable& table) {
     }
 }
 
-bool painthelper::colouringRule(const std::string& key, const std::shared_ptr<eng::Rect>& mask,
-                                const std::shared_ptr<eng::Image>& cover, eng::TouchEvent& e) {
-    if (current_color && *current_color == key) {
-        fillWaterColor(key);
-        if (e.phase == "began" && !blocked) {
-            GB.engine->setFocus(mask.get(), e.id);
-            mask->alpha = 0.01f;
-            if (cover) cover->alpha = 0.01f;
-            --left_pieces_count;
-            water_level += 1;
-            updateWaterLevel();
-            blocked = true;
-            blocked_touch = e.id;
-            if (left_pieces_count == 0) {
-                startBulbExplode();
-                endQuest(pieces);
-            }
-        } else if ((e.phase == "ended" || e.phase == "cancelled") && blocked &&
-                   e.id == blocked_touch && mask->alpha < 1) {
-            // Only the touch that coloured the piece ends the hold: another finger lifted
-            // over it, or over a piece it coloured nothing on, leaves both as they are.
-            blocked = false;
+std::shared_ptr<painthelper> painthelper::live(const std::weak_ptr<painthelper>& weak) {
+    auto s = weak.lock();
+    return s && !s->released_ ? s : nullptr;
+}
+
+void painthelper::pieceRule(const std::string& key, std::optional<PieceHold>& hold,
+                            const std::shared_ptr<eng::Rect>& mask,
+                            const std::shared_ptr<eng::Image>& image, eng::TouchEvent& e,
+                            const std::function<void()>& count) {
+    const bool right = current_color && *current_color == key;
+    const bool ends = e.phase == "ended" || e.phase == "cancelled";
+    if (hold && hold->isOf(e.id, mask.get())) {
+        // The finger that took the hold: its piece is counted already, so whatever pot is
+        // chosen by now nothing it does costs water, and its end always ends the hold.
+        if (right) fillWaterColor(key);
+        if (ends) {
+            hold.reset();
             GB.engine->setFocus(nullptr, e.id);
             mask->removeSelf();
-            if (cover) cover->removeSelf();
+            if (image) image->removeSelf();
         }
-    } else {
+        return;
+    }
+    if (!right) {
         water_level -= remove_water_value;
         updateWaterLevel();
+        return;
     }
-    return false;  // the touch goes on to whatever lies below
+    fillWaterColor(key);
+    if (e.phase != "began" || hold) return;
+    GB.engine->setFocus(mask.get(), e.id);
+    mask->alpha = 0.01f;
+    if (image) image->alpha = 0.01f;
+    hold = PieceHold{e.id, mask};
+    count();
 }
 
 painthelper::Pot painthelper::makeUnselectedPot(const std::string& key) {
@@ -173,7 +187,7 @@ painthelper::Pot painthelper::makeUnselectedPot(const std::string& key) {
         ButtonParams bp;
         bp.btn = pot.img;
         bp.onRelease = [weak, key](const eng::TouchEvent*) {
-            if (auto s = weak.lock()) s->selectPot(key);
+            if (auto s = live(weak)) s->selectPot(key);
         };
         bp.clickScale = 1;
         pot.button = GB.ih.newButtonFromElement(bp);
@@ -234,6 +248,19 @@ void painthelper::onEnterFrame(const FrameEvent&) {
 }
 
 void painthelper::cleanUp() {
+    stopRunning();
+    released_ = true;
+    blocked.reset();
+    // A board built while the scene was already on its way out (the last drop landing
+    // during the leaving fade) goes with the instance, and the back key it took comes back.
+    if (congrat_group) {
+        congrat_group->removeSelf();
+        congrat_group.reset();
+        GB.onKeyBack = saved_onKeyBack;
+    }
+}
+
+void painthelper::stopRunning() {
     if (congrat_animation) {
         congrat_animation->stopAnimation();
         congrat_animation.reset();
@@ -244,6 +271,7 @@ void painthelper::cleanUp() {
     }
     enterframe_remove(onEnterFrameCallback);
     enterframe_remove(congrat_onEnterFrameCallback);
+    enterframe_remove(drag_onEnterFrameCallback);
     if (!sound_drop.empty()) {
         for (auto it = sound_drop.rbegin(); it != sound_drop.rend(); ++it)
             if (GB.mixer && *it != eng::SoundId::None) GB.mixer->disposeSound(*it);

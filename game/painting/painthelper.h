@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Transitions.h"
 #include "engine/audio/Mixer.h"
 #include "engine/display/Group.h"
 #include "engine/display/Image.h"
@@ -17,6 +18,7 @@
 #include "game/framework/imghelper.h"
 #include "game/painting/levelgrid.h"
 #include "game/painting/paintparams.h"
+#include "game/painting/piecehold.h"
 #include "game/painting/pieces.h"
 
 namespace eng {
@@ -45,11 +47,15 @@ class painthelper {
     };
     // A bubble's paint drop.
     struct Drop {
+        // Where the drop is: each stage has its own mover, so only one moves it at a time.
+        enum class Stage { Riding, Held, Falling };
         std::shared_ptr<eng::Image> img;
         std::string color;
-        bool isFocus = false;
-        int touchId = 0;  // the touch that holds it while isFocus
+        Stage stage = Stage::Riding;
+        int touchId = 0;             // the touch that holds it while Held
+        eng::TransitionHandle fall;  // while Falling
         std::optional<float> colornewx, colornewy;
+        bool isFocus() const { return stage == Stage::Held; }
     };
 
     // The module's one operation; the rest belong to instances. Throws ParamError
@@ -69,7 +75,8 @@ class painthelper {
         levelgrid::drawNumber(sheets, number, group, scale, centreX, topY, gap);
     }
 
-    // Releases what the instance runs; safe to call any number of times.
+    // Releases what the instance runs and closes its board; from then on nothing the
+    // instance has scheduled acts. Safe to call any number of times.
     void cleanUp();
 
     static int getAllPiecesCount(const PiecesTable& pieces);
@@ -115,8 +122,7 @@ class painthelper {
     std::shared_ptr<eng::DisplayObject> paint;
     int left_pieces_count = 0;
     std::map<std::string, Pot, ColorKeyLess> buttons;
-    bool blocked = false;
-    int blocked_touch = 0;  // the touch whose right "began" set blocked
+    std::optional<PieceHold> blocked;  // the right touch held now, if any
     PiecesTable pieces;
     double remove_water_value = 1.0 / 3.0;
     std::vector<std::string> all_colors;
@@ -149,10 +155,18 @@ class painthelper {
 
   private:
     std::weak_ptr<painthelper> self_;
+    bool released_ = false;
+    // The instance behind a handler's weak reference, unless it has been cleaned up.
+    static std::shared_ptr<painthelper> live(const std::weak_ptr<painthelper>& weak);
+    // What cleanUp stops, without closing the board: the board runs on after it.
+    void stopRunning();
+    // The rule of a piece's touches: a right "began" takes the hold and then counts the
+    // piece, the hold's own touch ends it, every event with another pot costs water.
+    void pieceRule(const std::string& key, std::optional<PieceHold>& hold,
+                   const std::shared_ptr<eng::Rect>& mask, const std::shared_ptr<eng::Image>& image,
+                   eng::TouchEvent& e, const std::function<void()>& count);
     std::shared_ptr<eng::Image> find(const std::string& name, float x = 0, float y = 0,
                                      eng::Group* group = nullptr) const;
-    bool colouringRule(const std::string& key, const std::shared_ptr<eng::Rect>& mask,
-                       const std::shared_ptr<eng::Image>& cover, eng::TouchEvent& e);
     void selectPot(const std::string& key);
     Pot makeUnselectedPot(const std::string& key);
     void showStar(std::shared_ptr<eng::Image>& field, float x, float y);

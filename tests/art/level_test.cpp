@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <map>
 
+#include "tools/artgen/compose.h"
 #include "tools/artgen/level.h"
+#include "tools/artgen/mask.h"
 #include "tools/artgen/pipeline.h"
 #include "tools/artgen/raster.h"
 #include "tools/artgen/util.h"
@@ -16,11 +18,22 @@ namespace fs = std::filesystem;
 const char* kFixture = ZOLVY_SOURCE_DIR "/tests/data/art/cut_fixture.svg";
 
 LevelSpec fixtureSpec() {
-    LevelSpec s{"t01", {}, 200, 150, 58, 54, 420, 420};
-    s.names = {{"c1-1", "c1-2", "c1-3", "c1-4"},
-               {"c2-1", "c2-2"},
-               {"c3-1", "c3-2", "c3-4", "c3-5", "c3-7", "c3-9"}};
+    LevelSpec s{"t01", {}, 200, 150, 58, 54, Size{420, 420}};
+    s.groups = {{"c1", {"c1-1", "c1-2", "c1-3", "c1-4"}},
+                {"c2", {"c2-1", "c2-2"}},
+                {"c3", {"c3-1", "c3-2", "c3-4", "c3-5", "c3-7", "c3-9"}}};
     return s;
+}
+
+// The colour pack's rules over the fixture's picture.
+const PackSpec& fixturePack() {
+    static const PackSpec p = [] {
+        PackSpec q = colorPack();
+        q.levels = {fixtureSpec()};
+        q.fixed.clear();
+        return q;
+    }();
+    return p;
 }
 
 fs::path scratch(const std::string& name) {
@@ -41,8 +54,8 @@ class FixtureLevel : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         dir_ = new fs::path(scratch("a"));
-        result_ = new LevelResult(
-            buildLevel(fixtureSpec(), readFile(kFixture), {*dir_ / "res", *dir_ / "thumbs"}));
+        result_ = new LevelResult(buildLevel(fixturePack(), fixtureSpec(), readFile(kFixture),
+                                             {*dir_ / "res", *dir_ / "thumbs"}));
     }
     static void TearDownTestSuite() {
         fs::remove_all(*dir_);
@@ -62,7 +75,7 @@ TEST_F(FixtureLevel, RecordsFollowTheTable) {
     for (const auto& r : p) names.push_back(r.path);
     EXPECT_EQ(names, (std::vector<std::string>{"c1-1", "c1-2", "c1-3", "c1-4", "c2-1", "c2-2",
                                                "c3-1", "c3-2", "c3-4", "c3-5", "c3-7", "c3-9"}));
-    EXPECT_TRUE(checkRecords(fixtureSpec(), p).empty());
+    EXPECT_TRUE(checkRecords(fixturePack(), fixtureSpec(), p).empty());
     for (const auto& r : p) {
         EXPECT_GE(r.x, 58);
         EXPECT_GE(r.y, 54);
@@ -102,9 +115,61 @@ TEST_F(FixtureLevel, WritesMasksCoversAndDescriptors) {
               (std::pair<int, int>{400, 300}));
 }
 
+// Drawn as the engine draws them (mask in white, its cover above), the masks change nothing.
+TEST_F(FixtureLevel, MasksAreBinaryAndLightenNothingAtEitherScale) {
+    const fs::path dir = *dir_ / "res/res/color/t01";
+    std::map<std::string, Gray> masks;
+    std::vector<PlacedPiece> with, without;
+    for (const auto& r : result_->pieces) {
+        Rgba m = decodePng(readFile(*dir_ / ("res/res/mask/res_color_t01_" + r.path + ".png")));
+        Gray& g = masks[r.path] = Gray(m.w, m.h);
+        for (size_t i = 0; i < m.px.size(); ++i) {
+            g.px[i] = uint8_t(m.px[i] & 255);
+            ASSERT_TRUE(g.px[i] == 0 || g.px[i] == 255) << r.path;
+        }
+    }
+    for (const auto& r : result_->pieces) {
+        with.push_back({r.x - 58, r.y - 54, r.frame, &masks.at(r.path)});
+        without.push_back({r.x - 58, r.y - 54, r.frame, nullptr});
+    }
+    for (int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        const std::string sfx = scale == 1 ? "" : "@2x";
+        Rgba picture = decodeJpeg(readFile(dir / ("paint" + sfx + ".jpg")));
+        Rgba atlas = decodePng(readFile(dir / ("t01_atlas" + sfx + ".png")));
+        Rgba a = composeCovered(picture, atlas, scale, with);
+        Rgba b = composeCovered(picture, atlas, scale, without);
+        int lighter = 0;
+        for (size_t i = 0; i < a.px.size(); ++i)
+            for (int sh = 0; sh < 24; sh += 8)
+                lighter += ((a.px[i] >> sh) & 255) > ((b.px[i] >> sh) & 255);
+        EXPECT_EQ(lighter, 0);
+    }
+}
+
+TEST(TouchMask, OnlyWhereTheCoverIsOpaqueWithAPixelToSpare) {
+    // A 6 x 5 cover, opaque but for a soft right column and one soft pixel at 2x.
+    Gray c1(6, 5), c2(12, 10);
+    for (auto& v : c1.px) v = 255;
+    for (auto& v : c2.px) v = 255;
+    for (int y = 0; y < 5; ++y) c1.at(5, y) = 200;
+    c2.at(2, 7) = 254;
+    Gray m = touchMask(c1, c2, 7, 5);  // one unit wider than the cover
+    // Never at the edge or beside the soft column; the soft 2x pixel (2, 7) lies within 1x
+    // pixels (1, 3) and (2, 3) with their one pixel of margin, and so within (1..2, 2..3).
+    const char* want[] = {"0000000",  //
+                          "0111000",  //
+                          "0001000",  //
+                          "0001000",  //
+                          "0000000"};
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x)
+            EXPECT_EQ(m.at(x, y), want[y][x] == '1' ? 255 : 0) << x << "," << y;
+}
+
 TEST_F(FixtureLevel, CoveredViewShowsNoColourAndFinishedViewDoes) {
-    Rgba first = decodePng(readFile(*dir_ / "thumbs/t01_first.png"));
-    Rgba end = decodePng(readFile(*dir_ / "thumbs/t01_end.png"));
+    Rgba first = decodePng(readFile(*dir_ / "thumbs/color_t01_first.png"));
+    Rgba end = decodePng(readFile(*dir_ / "thumbs/color_t01_end.png"));
     auto saturated = [](const Rgba& img) {
         int n = 0;
         for (uint32_t p : img.px) {
@@ -119,7 +184,7 @@ TEST_F(FixtureLevel, CoveredViewShowsNoColourAndFinishedViewDoes) {
 
 TEST_F(FixtureLevel, SameSourceGivesSameBytes) {
     fs::path other = scratch("b");
-    buildLevel(fixtureSpec(), readFile(kFixture), {other / "res", other / "thumbs"});
+    buildLevel(fixturePack(), fixtureSpec(), readFile(kFixture), {other / "res", other / "thumbs"});
     EXPECT_EQ(tree(*dir_), tree(other));
     fs::remove_all(other);
 }
@@ -133,13 +198,13 @@ TEST(Level, FaultsNameTheLevelAndItem) {
     };
     const std::string good = readFile(kFixture);
     LevelSpec fewer = fixtureSpec();
-    fewer.names[0] = {"c1-1"};  // the ball and the box cannot be one piece
+    fewer.groups[0].names = {"c1-1"};  // the ball and the box cannot be one piece
     LevelSpec tiny = fixtureSpec();
-    tiny.texW = tiny.texH = 120;
+    tiny.texture = Size{120, 120};
     LevelSpec wide = fixtureSpec();
     wide.picW = 210;
     LevelSpec fourGroups = fixtureSpec();
-    fourGroups.names.push_back({"c4-1"});
+    fourGroups.groups.push_back({"c4", {"c4-1"}});
     std::string wrongColour = good;
     wrongColour.replace(wrongColour.find("#ff5000"), 7, "#ff5500");
     const Case cases[] = {
@@ -154,7 +219,7 @@ TEST(Level, FaultsNameTheLevelAndItem) {
         SCOPED_TRACE(c.what);
         fs::path d = scratch(c.what);
         try {
-            buildLevel(c.spec, c.svg, {d / "res", d / "thumbs"});
+            buildLevel(fixturePack(), c.spec, c.svg, {d / "res", d / "thumbs"});
             ADD_FAILURE() << "no fault";
         } catch (const ArtError& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
@@ -164,18 +229,18 @@ TEST(Level, FaultsNameTheLevelAndItem) {
 }
 
 TEST(Level, RecordChecksCatchBoundsAndFixedRows) {
-    const LevelSpec& l01 = colorPack()[0];
+    const PackSpec& pack = colorPack();
+    const LevelSpec& l01 = pack.levels[0];
     std::vector<PieceRecord> rs;
-    for (size_t k = 0; k < l01.names.size(); ++k)
-        for (const auto& n : l01.names[k])
-            rs.push_back({"c" + std::to_string(k + 1), n, 40, 40, 100, 100, 40, 40, {}});
+    for (const auto& g : l01.groups)
+        for (const auto& n : g.names) rs.push_back({g.key, n, 40, 40, 100, 100, 40, 40, {}});
     rs[0] = {"c1", "c1-1", 125, 129, 58, 54, 125, 129, {}};
     rs[3] = {"c1", "c1-4", 82, 89, 93, 244, 81, 89, {}};
-    EXPECT_TRUE(checkRecords(l01, rs).empty());
+    EXPECT_TRUE(checkRecords(pack, l01, rs).empty());
     rs[3].w = 81;
     rs[5].x = 560;  // 560 + 40 passes the picture's right edge (590) by more than 2
     rs[6].y = 52;
-    auto faults = checkRecords(l01, rs);
+    auto faults = checkRecords(pack, l01, rs);
     auto has = [&](const std::string& s) {
         for (const auto& f : faults)
             if (f.find(s) != std::string::npos) return true;
@@ -185,15 +250,15 @@ TEST(Level, RecordChecksCatchBoundsAndFixedRows) {
     EXPECT_TRUE(has("l01: c1-6 (40x40 at 560,100) leaves the picture's rectangle"));
     EXPECT_TRUE(has("l01: c1-7 (40x40 at 100,52) leaves the pack's bounds"));
     rs.pop_back();
-    faults = checkRecords(l01, rs);
+    faults = checkRecords(pack, l01, rs);
     EXPECT_TRUE(has("l01: c3 has 10 pieces, the table counts 11"));
 }
 
 TEST(Level, PackTableAddsUp) {
     int total = 0;
-    for (const auto& l : colorPack()) total += l.pieceCount();
-    EXPECT_EQ(total, kPackTotal);
-    const auto& c3 = colorPack()[0].names[2];
+    for (const auto& l : colorPack().levels) total += l.pieceCount();
+    EXPECT_EQ(total, colorPack().total);
+    const auto& c3 = colorPack().levels[0].groups[2].names;
     EXPECT_EQ(c3, (std::vector<std::string>{"c3-1", "c3-2", "c3-3", "c3-4", "c3-5", "c3-6", "c3-7",
                                             "c3-9", "c3-10", "c3-12", "c3-13"}));
 }
@@ -202,7 +267,7 @@ TEST(Level, PiecesIncludeLines) {
     LevelResult r;
     r.level = "l01";
     r.pieces.push_back({"c1", "c1-1", 125, 129, 58, 54, 125, 129, {}});
-    std::string inc = piecesInclude({r}, {"l02"});
+    std::string inc = piecesInclude("color", {r}, {"l02"});
     EXPECT_NE(inc.find("// Generated"), std::string::npos);
     EXPECT_NE(inc.find("ZOLVY_PIECE(\"color\", \"l01\", \"c1\", \"c1-1\", 125, 129, 58, 54)\n"),
               std::string::npos);

@@ -175,8 +175,9 @@ TEST_P(RenderTest, TexturesAreSharedAndReleased) {
     EXPECT_EQ(a->texture(), b->texture());
     std::weak_ptr<Texture> w = a->texture();
     a.reset();
-    EXPECT_FALSE(w.expired());
     b.reset();
+    EXPECT_FALSE(w.expired());  // kept for the scene's next use
+    h->engine().renderContext().releaseUnused();
     EXPECT_TRUE(w.expired());
     // Missing and damaged files give nothing, with a logged reason.
     std::FILE* f = std::fopen((dir / "bad.png").string().c_str(), "wb");

@@ -32,7 +32,7 @@ class Analytics : public ::testing::Test {
             std::lock_guard<std::mutex> lock(mutex);
             received.push_back({req.path, req.get_header_value("Authorization"),
                                 req.get_header_value("Content-Type"), req.body});
-            res.set_content("{\"status\":\"ok\"}", "application/json");
+            res.set_content(reply, "application/json");
         });
         server.set_keep_alive_max_count(1);
         port = server.bind_to_any_port("127.0.0.1");
@@ -71,6 +71,7 @@ class Analytics : public ::testing::Test {
     std::thread thread;
     std::mutex mutex;
     std::vector<Received> received;
+    std::string reply = "{\"status\":\"ok\"}";
 
     TempDir dir;
     eng::Folder folder{dir.path(), eng::Folder::Subfolders::Refused};
@@ -106,6 +107,26 @@ TEST_F(Analytics, PostsTheEventWithCredentialsAndPrintsTheReply) {
     EXPECT_EQ(json::parse(received[1].body)["name_event"], "color_l01");
     // The reply is written even while debug is false; the credentials never are.
     EXPECT_EQ(console, (std::vector<std::string>{"{\"status\":\"ok\"}", "{\"status\":\"ok\"}"}));
+}
+
+TEST_F(Analytics, RepliesArePrintedEscapedAndLongOnesAreDropped) {
+    configure("http://127.0.0.1:" + std::to_string(port) + "/");
+    const std::pair<std::string, std::string> cases[] = {
+        {"\x1b]2;owned\x07\x1b[2Jok\r\nFAKE LINE\\",
+         "\\x1B]2;owned\\x07\\x1B[2Jok\\r\\nFAKE LINE\\\\"},
+        {"caf\xc3\xa9 \xc2\x9b \xff", "caf\xc3\xa9 \\u009B \\xFF"},
+        {std::string(eng::Http::kMaxReplyBytes + 1, 'x'), ""},  // too long: failed, nothing kept
+    };
+    for (const auto& [sent, printed] : cases) {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            reply = sent;
+        }
+        console.clear();
+        GB.analytics.logEvent("mainscreen");
+        waitForReplies(1);
+        EXPECT_EQ(console, std::vector<std::string>{printed}) << printed;
+    }
 }
 
 TEST_F(Analytics, NoAddressSendsNothing) {

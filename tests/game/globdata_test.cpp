@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/log/Log.h"
 #include "game/globals.h"
 #include "memory_documents.h"
 
@@ -14,8 +15,12 @@ class Settings : public ::testing::Test {
     void SetUp() override {
         GB.reset();
         GB.documents = docs;
+        eng::setLogSink([this](const std::string&, const std::string& msg) { log.push_back(msg); });
     }
-    void TearDown() override { GB.reset(); }
+    void TearDown() override {
+        eng::setLogSink(nullptr);
+        GB.reset();
+    }
 
     // One start of the app over the documents folder as it stands.
     json& start(const std::string& locale = "en") {
@@ -26,7 +31,13 @@ class Settings : public ::testing::Test {
     json stored() { return json::parse(docs->files.at("settings.json")); }
 
     std::shared_ptr<MemoryDocuments> docs = std::make_shared<MemoryDocuments>();
+    std::vector<std::string> log;
 };
+
+std::string nested(int depth) {
+    return R"({"musicOn": false, "x": )" + std::string(size_t(depth), '[') +
+           std::string(size_t(depth), ']') + "}";
+}
 
 TEST_F(Settings, FirstStartStoresEveryDefault) {
     json& s = start("ru");
@@ -65,17 +76,71 @@ TEST_F(Settings, PartialFilesAreCompleted) {
     EXPECT_EQ(stored()["my_key"], json({1, 2}));
 }
 
-TEST_F(Settings, DamagedFilesStartFromDefaults) {
-    const char* damaged[] = {"",         "not json {", "[1, 2, 3]",         "42",
-                             "\"text\"", "null",       "{\"musicOn\": fals"};
-    for (const char* text : damaged) {
+TEST_F(Settings, DamagedFilesAreKeptAsideAndStartFromDefaults) {
+    const std::string damaged[] = {"",         "not json {", "[1, 2, 3]",    "42",
+                                   "\"text\"", "null",       nested(58'000), "{\"musicOn\": fals"};
+    for (const std::string& text : damaged) {
+        log.clear();
         docs->files["settings.json"] = text;
         json& s = start();
         json expected = globdata::defaults();
         expected["start_count"] = 1;
-        EXPECT_EQ(s, expected) << text;
-        EXPECT_EQ(stored(), expected) << text;
+        EXPECT_EQ(s, expected) << text.substr(0, 40);
+        EXPECT_EQ(stored(), expected) << text.substr(0, 40);
+        // Only the newest damaged file is kept.
+        EXPECT_EQ(docs->files["settings.json.bad"], text) << text.substr(0, 40);
+        ASSERT_EQ(log.size(), 1u) << text.substr(0, 40);
+        EXPECT_NE(log[0].find("settings.json is damaged; kept it as settings.json.bad"),
+                  std::string::npos)
+            << log[0];
     }
+}
+
+TEST_F(Settings, NestingIsLimitedOnReadingAndWriting) {
+    // Deep but within the limit is an ordinary unknown key, kept and written back.
+    docs->files["settings.json"] = nested(60);
+    EXPECT_EQ(start()["musicOn"], false);
+    EXPECT_EQ(stored()["x"], json::parse(std::string(60, '[') + std::string(60, ']')));
+    EXPECT_FALSE(docs->files.count("settings.json.bad"));
+
+    // A record made too deep in memory is refused by save instead of overflowing the stack.
+    json deep = json::array();
+    for (int i = 0; i < 100'000; ++i) deep = json::array({std::move(deep)});
+    GB.GD.settings["x"] = std::move(deep);
+    std::string before = docs->files["settings.json"];
+    EXPECT_FALSE(GB.GD.save());
+    EXPECT_EQ(docs->files["settings.json"], before);
+}
+
+TEST_F(Settings, AFileThatCannotBeReadIsNeverSavedOver) {
+    docs->files["settings.json"] = R"({"completed_levels": {"color": {"l01": 3}}})";
+    docs->unreadable.insert("settings.json");
+    json& s = start();
+    EXPECT_EQ(s["start_count"], 1);  // the run goes on from the defaults
+    setLevelEnded("color", "l02", 2);
+    EXPECT_FALSE(GB.GD.save());
+    EXPECT_EQ(docs->writes, 0);
+    EXPECT_EQ(docs->files["settings.json"], R"({"completed_levels": {"color": {"l01": 3}}})");
+    EXPECT_FALSE(docs->files.count("settings.json.bad"));
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("settings.json cannot be read, so this run will not save over it"),
+              std::string::npos)
+        << log[0];
+
+    // Once it reads again, the next start takes it up where it was.
+    docs->unreadable.clear();
+    EXPECT_EQ(start()["completed_levels"]["color"]["l01"], 3);
+    EXPECT_TRUE(GB.GD.save());
+}
+
+TEST_F(Settings, ADamagedFileThatCannotBeKeptAsideIsNotReplaced) {
+    docs->files["settings.json"] = "{broken";
+    docs->failRenames = true;
+    start();
+    EXPECT_EQ(docs->files["settings.json"], "{broken");
+    EXPECT_EQ(docs->writes, 0);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("could not be kept aside"), std::string::npos) << log[0];
 }
 
 TEST_F(Settings, WrongTypesTakeTheirDefaultsAndTheRestIsKept) {

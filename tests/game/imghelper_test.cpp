@@ -87,6 +87,29 @@ TEST_F(Images, AMissingTextureGivesNoImageAndNoLookupByFrameName) {
     EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
+TEST_F(Images, NamesFromDescriptorsStayInsideTheResourceFolder) {
+    // Each of these names a real image outside the tree (or in it by a detour).
+    const std::string outside = std::filesystem::absolute(ZOLVY_TEST_DATA "/game/fix/solo.png");
+    const std::string rows[] = {outside, "res/../game/fix/solo.png", "../game/fix/solo.png",
+                                "res/fix/../fix/solo.png"};
+    std::vector<std::string> errors;
+    eng::setLogSink([&](const std::string&, const std::string& msg) { errors.push_back(msg); });
+    for (const auto& row : rows) {
+        errors.clear();
+        std::string error;
+        auto list = Descriptor::parse("res.fix.hostile", {{"images", {{"x", {row, 5, 5}}}}}, error);
+        ASSERT_TRUE(list) << error;
+        EXPECT_FALSE(GB.ih.findInSheets("x", {{list, nullptr, nullptr}})) << row;
+        ASSERT_FALSE(errors.empty()) << row;
+        EXPECT_NE(errors[0].find("refused file name"), std::string::npos) << errors[0];
+    }
+    // The same goes for a sheet's texture.
+    auto sheet = sheets({AtlasEntry{"res.fix.sheet_a", "res/../game/fix/sheet_a.png"}});
+    EXPECT_FALSE(sheet[0].sheet);
+    eng::setLogSink(nullptr);
+    EXPECT_TRUE(GB.ih.findInSheets("solo", sheets({"list_b"})));  // an honest name still works
+}
+
 TEST_F(Images, NewImgNeedsAPath) {
     try {
         GB.ih.newImg({});

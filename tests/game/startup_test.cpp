@@ -8,8 +8,14 @@ namespace {
 class Startup : public GameFixture {
   protected:
     void SetUp() override {
-        // A stored record that asks for diagnostics: start-up silences them all the same.
-        std::ofstream(docs.path() / "settings.json") << R"({"debug": true, "start_count": 4})";
+        // A stored record that asks for diagnostics: start-up silences them all the same. Its
+        // more-games cache is complete, so that list has nothing to save at start.
+        std::ofstream(docs.path() / "settings.json")
+            << R"({"debug": true, "start_count": 4, "moregames": {"icons": {}}})";
+        std::ofstream(docs.path() / "moregames_main_ico.png") << "icon";
+        std::ofstream(docs.path() / "moregames_banner.jpg") << "banner";
+        // What a save killed halfway leaves behind.
+        std::ofstream(docs.path() / ".settings.json.tmp-Ab12Cd") << R"({"debug": tr)";
         GameFixture::SetUp();
     }
 };
@@ -25,6 +31,11 @@ TEST_F(Startup, SettingsAreCountedSavedAndDiagnosticsSilenced) {
     GB.GD.save();
     stored = nlohmann::json::parse(*services->files.documents().read("settings.json"));
     EXPECT_EQ(stored["debug"], false);
+}
+
+TEST_F(Startup, UnfinishedSavesAreSweptAway) {
+    for (const auto& name : docs.entries())
+        EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
 }
 
 TEST_F(Startup, MemoryTimerOutlivesEveryCleanUp) {

@@ -165,6 +165,22 @@ TEST_F(MainScreen, BlinksComeAfterTheirRandomWaits) {
     EXPECT_EQ(scenery.numChildren(), still + 1);
 }
 
+// Every blink makes its lid sprite afresh; the lid's picture is decoded for the first only.
+TEST_F(MainScreen, LaterBlinksDecodeNothing) {
+    GB.rng = std::make_unique<Highest>();
+    auto& scenery = layer(1);
+    const int still = scenery.numChildren();
+    harness->wait(4300);  // the first blink has come and gone
+    engine().renderContext().resetStats();
+    int blinks = 0;
+    for (int i = 0; i < 2 * 5200 / 50; ++i) {
+        harness->wait(50);
+        if (scenery.numChildren() > still) ++blinks;
+    }
+    EXPECT_GT(blinks, 0);
+    EXPECT_EQ(engine().renderContext().stats().decodes, 0);
+}
+
 TEST_F(MainScreen, CloudsDriftLeftAndStartAgainFromTheRight) {
     auto& bg = layer(0);
     const double t0 = harness->clock().nowMs();

@@ -253,6 +253,39 @@ TEST_F(Colouring, HeldRightTouchBlocksOtherPiecesUntilItsOwnTouchEnds) {
     EXPECT_EQ(inst->left_pieces_count, --left);
 }
 
+// The piece was counted when its touch began: whatever pot another finger picks while it is
+// held, the lift of that touch ends the hold at no cost, and the next piece can be coloured.
+TEST_F(Colouring, AnotherFingerPickingAPotLeavesTheHoldToItsOwnTouch) {
+    struct Case {
+        int holder, other;
+        const char* end;
+    };
+    const Case cases[] = {{0, 1, "ended"}, {3, 0, "ended"}, {7, 2, "cancelled"}};
+    start(tenPieces());
+    int left = 10;
+    int j = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.holder) + " " + c.end);
+        choosePot(1);
+        const auto& held = piece("c1", ++j);
+        auto [x, y] = centre(held);
+        h->touch("began", x, y, c.holder);
+        ASSERT_TRUE(inst->blocked);
+        ASSERT_EQ(inst->left_pieces_count, --left);
+        auto [px, py] = potCentre(3);
+        h->touch("began", px, py, c.other);
+        h->touch("ended", px, py, c.other);
+        ASSERT_EQ(inst->current_color, "c3");
+        const double water = inst->water_level;
+        h->touch("moved", x + 3, y, c.holder);
+        h->touch(c.end, x + 3, y, c.holder);
+        EXPECT_FALSE(inst->blocked);
+        EXPECT_EQ(inst->water_level, water);
+        tapPiece(piece("c3", j));
+        EXPECT_EQ(inst->left_pieces_count, --left);
+    }
+}
+
 TEST_F(Colouring, WaterFadesFromWhiteToRedInFifteenFrames) {
     start(tenPieces());
     choosePot(1);

@@ -75,7 +75,7 @@ inline PiecesTable gridPieces(const std::vector<std::pair<std::string, int>>& gr
 struct HeadlessGame : ::testing::Test {
     void boot(const fs::path& resources, const fs::path& documents) {
         eng::DisplayObject::setDefaultAnchor(0, 0);
-        h = std::make_unique<eng::Harness>();
+        h = std::make_unique<eng::Harness>(engineConfig);
         ASSERT_TRUE(h->ok());
         files = std::make_unique<eng::Files>(resources, documents);
 
@@ -144,6 +144,7 @@ struct HeadlessGame : ::testing::Test {
     }
     double waterHeight() const { return inst->water_level * inst->water_one_level_value; }
 
+    eng::EngineConfig engineConfig;  // set before boot, e.g. a larger window
     std::unique_ptr<eng::Harness> h;
     fs::path root;
     std::unique_ptr<eng::Files> files;

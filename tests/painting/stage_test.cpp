@@ -30,13 +30,26 @@ struct Stage : PaintFixture {
         d->img->xScale = d->img->yScale = 0.4f;
         d->img->x = float(cx - 0.2 * d->img->width());
         d->img->y = float(cy - 0.2 * d->img->height());
-        d->isFocus = true;
+        d->stage = painthelper::Drop::Stage::Held;
         eng::TouchEvent e;
         e.phase = "ended";
         e.x = float(cx);
         e.y = float(cy);
         inst->onDropTouch(d, e);
         return d;
+    }
+    // Waits for a bubble carrying its drop well inside the screen.
+    eng::Particle* bubbleInSight() {
+        for (int f = 0; f < 150; ++f) {
+            h->frames(1);
+            for (std::size_t i = 0; i < ps->maxParticles(); ++i) {
+                auto* p = ps->particleAt(i);
+                if (p && p->emitter() == "BubbleEmitter" && p->data.has_value() && p->y > 120 &&
+                    p->y < 360 && p->x > 200 && p->x < 600)
+                    return p;
+            }
+        }
+        return nullptr;
     }
     void land(const std::string& key) {
         auto [px, py] = potCentreNow(key);
@@ -134,23 +147,13 @@ TEST_F(Stage, ThreeGroupsEndWithTheNinthDropAndTheFlasksScore) {
 TEST_F(Stage, PoppedBubbleGivesItsDropToTheFingerAndTheDropFollowsOnlyItOneFrameLate) {
     start(gridPieces({{"c3", 1}}));
     paintAll();
-    // Wait for a bubble carrying its drop well inside the screen.
-    eng::Particle* bubble = nullptr;
-    for (int f = 0; f < 150 && !bubble; ++f) {
-        h->frames(1);
-        for (std::size_t i = 0; i < ps->maxParticles(); ++i) {
-            auto* p = ps->particleAt(i);
-            if (p && p->emitter() == "BubbleEmitter" && p->data.has_value() && p->y > 120 &&
-                p->y < 360 && p->x > 200 && p->x < 600)
-                bubble = p;
-        }
-    }
+    eng::Particle* bubble = bubbleInSight();
     ASSERT_TRUE(bubble) << "no bubble came down";
     auto drop = std::any_cast<std::shared_ptr<painthelper::Drop>>(bubble->data);
     EXPECT_EQ(drop->color, "c3");
     const float bx = bubble->x, by = bubble->y;
     h->touch("began", bx, by);
-    EXPECT_TRUE(drop->isFocus);
+    EXPECT_TRUE(drop->isFocus());
     EXPECT_EQ(inst->drag_list.size(), 1u);
     // A second finger that slides across the held drop and lifts on it neither moves it
     // nor lets it go.
@@ -165,7 +168,7 @@ TEST_F(Stage, PoppedBubbleGivesItsDropToTheFingerAndTheDropFollowsOnlyItOneFrame
     h->touch("ended", dcx + 6, dcy, 2);
     EXPECT_FLOAT_EQ(drop->img->x, hx);
     EXPECT_FLOAT_EQ(drop->img->y, hy);
-    EXPECT_TRUE(drop->isFocus);
+    EXPECT_TRUE(drop->isFocus());
     EXPECT_EQ(inst->drag_list.size(), 1u);
     auto [px, py] = potCentreNow("c3");
     h->touch("moved", float(px), float(py));
@@ -173,6 +176,34 @@ TEST_F(Stage, PoppedBubbleGivesItsDropToTheFingerAndTheDropFollowsOnlyItOneFrame
     h->touch("ended", float(px), float(py));
     EXPECT_EQ(inst->buttons["c3"].scaleCoef, 2);
     EXPECT_TRUE(inst->drag_list.empty());
+}
+
+// A drop missed its pot and falls; a finger catching it on the way takes it from the fall,
+// and it lands where that finger lets it go.
+TEST_F(Stage, AFallingDropCaughtAgainStopsFallingAndCanLand) {
+    start(gridPieces({{"c3", 1}}));
+    paintAll();
+    eng::Particle* bubble = bubbleInSight();
+    ASSERT_TRUE(bubble) << "no bubble came down";
+    auto drop = std::any_cast<std::shared_ptr<painthelper::Drop>>(bubble->data);
+    const float bx = bubble->x, by = bubble->y;
+    h->touch("began", bx, by, 1);
+    h->touch("ended", bx, by, 1);  // far from its pot
+    ASSERT_EQ(drop->stage, painthelper::Drop::Stage::Falling);
+    h->wait(200);
+    const float cx = drop->img->x + drop->img->width() * 0.2f;
+    const float cy = drop->img->y + drop->img->height() * 0.2f;
+    ASSERT_GT(cy, by);
+    h->touch("began", cx, cy, 4);
+    EXPECT_EQ(drop->stage, painthelper::Drop::Stage::Held);
+    h->wait(1200);  // longer than the whole fall
+    ASSERT_NE(drop->img->parent(), nullptr);
+    EXPECT_NEAR(drop->img->y + drop->img->height() * 0.2f, cy, 1e-3);
+    auto [px, py] = potCentreNow("c3");
+    h->touch("moved", float(px), float(py), 4);
+    h->touch("ended", float(px), float(py), 4);
+    EXPECT_EQ(inst->buttons["c3"].scaleCoef, 2);
+    EXPECT_EQ(drop->img->parent(), nullptr);
 }
 
 TEST_F(Stage, DropGoesWithABubbleTheParticleSystemEnds) {

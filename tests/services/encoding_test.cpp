@@ -34,3 +34,23 @@ TEST(Json, ParseNeverThrows) {
         EXPECT_FALSE(eng::parseJson(bad).has_value()) << bad;
     }
 }
+
+TEST(Json, NestingIsBoundedBothWays) {
+    auto nested = [](size_t depth, char open = '[', char close = ']') {
+        return std::string(depth, open) + std::string(depth, close);
+    };
+    EXPECT_TRUE(eng::parseJson(nested(eng::kMaxJsonDepth)).has_value());
+    EXPECT_FALSE(eng::parseJson(nested(eng::kMaxJsonDepth + 1)).has_value());
+    EXPECT_FALSE(eng::parseJson("{\"k\": " + nested(58'000) + "}").has_value());
+    // Brackets inside texts are not nesting, escaped quotes included.
+    std::string text = "[\"\\\"" + nested(500) + "\"]";
+    ASSERT_TRUE(eng::parseJson(text).has_value());
+    EXPECT_EQ(eng::jsonDepth(*eng::parseJson(text)), 1u);
+
+    nlohmann::json deep = nlohmann::json::object();
+    for (int i = 0; i < 100'000; ++i) deep = nlohmann::json{{"k", std::move(deep)}};
+    EXPECT_EQ(eng::jsonDepth(deep), 100'001u);
+    EXPECT_FALSE(eng::dumpJson(deep).has_value());
+    EXPECT_EQ(eng::dumpJson(nlohmann::json{{"a", {1, 2}}}), R"({"a":[1,2]})");
+    EXPECT_EQ(eng::dumpJson(nlohmann::json("\xff")), "\"\xEF\xBF\xBD\"");
+}

@@ -6,7 +6,9 @@
 #include <csignal>
 #include <fstream>
 
+#include "engine/io/AtomicFile.h"
 #include "engine/io/Files.h"
+#include "engine/io/InstanceLock.h"
 #include "support/TempDir.h"
 
 using eng::Files;
@@ -193,4 +195,57 @@ TEST(FilesLocation, DefaultResourceFolderIsBesideTheBinary) {
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe");
     EXPECT_EQ(Files::defaultResourceDir(),
               exe.parent_path().parent_path() / "share" / "zolvy-paint");
+}
+
+TEST(FolderFiles, ReadTellsAMissingFileFromOneThatFails) {
+    using S = eng::ReadResult::Status;
+    TempDir dir;
+    Folder docs(dir.path(), Folder::Subfolders::Refused);
+    std::ofstream(dir.path() / "ok.json") << "{}";
+    std::filesystem::create_directory(dir.path() / "folder.json");  // fails even for root
+    EXPECT_EQ(docs.readFile("ok.json").status, S::Ok);
+    EXPECT_EQ(docs.readFile("ok.json").text, "{}");
+    EXPECT_EQ(docs.readFile("none.json").status, S::Missing);
+    auto r = docs.readFile("folder.json");
+    EXPECT_EQ(r.status, S::Failed);
+    EXPECT_THAT(r.error, HasSubstr("folder.json"));
+    EXPECT_EQ(docs.readFile("../ok.json").status, S::Failed);
+}
+
+TEST(FolderFiles, SweepRemovesWhatDeadWritersLeftAndKeepsALiveOne) {
+    TempDir dir;
+    Folder docs(dir.path(), Folder::Subfolders::Refused);
+    for (const char* name : {".settings.json.tmp-aB3xYz", ".settings.json.tmp-000000"})
+        std::ofstream(dir.path() / name) << "{\"half";
+    // Names that only look alike are not ours.
+    for (const char* name : {"settings.json.tmp-aB3xYz", ".notes.tmp-1", "settings.json"})
+        std::ofstream(dir.path() / name) << "x";
+    eng::AtomicFile live(dir.path() / "settings.json");
+    ASSERT_TRUE(live.append("{\"live\":1}"));
+
+    testing::internal::CaptureStderr();
+    docs.sweepTemporaries();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr("removed 2 unfinished temporary files"));
+    auto names = dir.entries();
+    std::sort(names.begin(), names.end());
+    ASSERT_EQ(names.size(), 4u);
+    EXPECT_EQ(names[1].rfind(".settings.json.tmp-", 0), 0u);  // the live writer's
+    names.erase(names.begin() + 1);
+    EXPECT_THAT(names, ElementsAre(".notes.tmp-1", "settings.json", "settings.json.tmp-aB3xYz"));
+    ASSERT_TRUE(live.commit());
+    EXPECT_EQ(docs.read("settings.json"), "{\"live\":1}");
+}
+
+TEST(InstanceLock, OneHolderAtATime) {
+    using State = eng::InstanceLock::State;
+    TempDir dir;
+    auto first = std::make_unique<eng::InstanceLock>(dir.path() / "zolvy-paint.lock");
+    EXPECT_EQ(first->state(), State::Held);
+    EXPECT_EQ(eng::InstanceLock(dir.path() / "zolvy-paint.lock").state(), State::Busy);
+    first.reset();
+    EXPECT_EQ(eng::InstanceLock(dir.path() / "zolvy-paint.lock").state(), State::Held);
+    eng::InstanceLock nowhere(dir.path() / "gone" / "zolvy-paint.lock");
+    EXPECT_EQ(nowhere.state(), State::Failed);
+    EXPECT_THAT(nowhere.error(), HasSubstr("gone"));
 }

@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -30,6 +31,20 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 namespace {
+
+std::string gzipped(const std::string& data) {
+    z_stream z{};
+    deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+    std::string out(deflateBound(&z, data.size()), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    z.avail_in = uInt(data.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = uInt(out.size());
+    deflate(&z, Z_FINISH);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return out;
+}
 
 std::string pattern(size_t n) {
     std::string s(n, '\0');
@@ -97,7 +112,16 @@ class HttpAgainstLocalServer : public testing::Test {
                                      });
         });
         server.Get("/redirect", [](const httplib::Request&, httplib::Response& res) {
-            res.set_redirect("/file");
+            res.set_redirect("/icons/get.php?from=redirect");
+        });
+        // A small reply that inflates to far more than any reply may be.
+        server.Get("/bomb", [](const httplib::Request&, httplib::Response& res) {
+            static const std::string bomb = gzipped(std::string(16 << 20, '['));
+            res.set_header("Content-Encoding", "gzip");
+            res.set_content(bomb, "application/octet-stream");
+        });
+        server.Get("/exact", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(pattern(Http::kMaxReplyBytes), "application/octet-stream");
         });
         // One request per connection, so that stopping the server never waits for an idle
         // kept-alive connection of the client.
@@ -232,7 +256,19 @@ TEST_F(HttpAgainstLocalServer, ASlowServerTimesOut) {
 TEST_F(HttpAgainstLocalServer, RedirectsAreFollowed) {
     HttpResult r = fetch("/redirect");
     ASSERT_TRUE(r.ok) << r.error;
-    EXPECT_TRUE(r.body == pattern(100'000));
+    EXPECT_EQ(eng::parseJson(r.body), nlohmann::json({{"target", "/icons/get.php?from=redirect"}}));
+}
+
+TEST_F(HttpAgainstLocalServer, RepliesThatAreNotDownloadsAreCapped) {
+    HttpResult exact = fetch("/exact");
+    EXPECT_TRUE(exact.ok) << exact.error;
+    EXPECT_EQ(exact.body.size(), Http::kMaxReplyBytes);
+    for (const char* path : {"/file", "/chunked", "/bomb"}) {
+        HttpResult r = fetch(path);
+        EXPECT_FALSE(r.ok) << path;
+        EXPECT_THAT(r.error, HasSubstr("the reply is larger than 65536 bytes")) << path;
+        EXPECT_TRUE(r.body.empty()) << path;
+    }
 }
 
 TEST_F(HttpAgainstLocalServer, DownloadLandsUnderItsNameWhenComplete) {

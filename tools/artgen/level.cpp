@@ -8,8 +8,11 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "tools/artgen/compose.h"
 #include "tools/artgen/cutter.h"
+#include "tools/artgen/mask.h"
 #include "tools/artgen/raster.h"
+#include "tools/artgen/sheet.h"
 #include "tools/artgen/svg.h"
 #include "tools/artgen/util.h"
 
@@ -21,6 +24,7 @@ constexpr int kScale = 2;          // the cut is made on the @2x grid
 constexpr double kCutWidth = 2.2;  // cut lines, content units (outlines are about twice that)
 constexpr int kMinSide = 30;       // a child's fingertip
 constexpr int kCrumbPixels = 120;  // on the @2x grid: about 5 x 5 units
+constexpr int kCropW = 266, kCropH = 187;  // the contact sheet's 2x view, in pixels
 
 struct Pt {
     double x, y;
@@ -200,36 +204,6 @@ Rgba makeCover(const Gray& mask, const Rgba& ink, int ox, int oy) {
     return c;
 }
 
-void blit(Rgba& dst, const Rgba& src, int dx, int dy) {
-    for (int y = 0; y < src.h; ++y)
-        for (int x = 0; x < src.w; ++x) {
-            int tx = dx + x, ty = dy + y;
-            if (tx < 0 || ty < 0 || tx >= dst.w || ty >= dst.h) continue;
-            dst.px[size_t(ty) * dst.w + tx] = src.at(x, y);
-        }
-}
-
-// Composites src over dst at (dx, dy); src is premultiplied.
-void over(Rgba& dst, const Rgba& src, int dx, int dy, int sx0 = 0, int sy0 = 0, int sw = -1,
-          int sh = -1) {
-    if (sw < 0) sw = src.w;
-    if (sh < 0) sh = src.h;
-    for (int y = 0; y < sh; ++y)
-        for (int x = 0; x < sw; ++x) {
-            int tx = dx + x, ty = dy + y;
-            if (tx < 0 || ty < 0 || tx >= dst.w || ty >= dst.h) continue;
-            uint32_t s = src.at(sx0 + x, sy0 + y), a = s >> 24;
-            if (a == 0) continue;
-            uint32_t& d = dst.px[size_t(ty) * dst.w + tx];
-            uint32_t r = 0;
-            for (int sh8 = 0; sh8 < 32; sh8 += 8) {
-                uint32_t sc = (s >> sh8) & 255, dc = (d >> sh8) & 255;
-                r |= std::min<uint32_t>(255, sc + (dc * (255 - a) + 127) / 255) << sh8;
-            }
-            d = r;
-        }
-}
-
 }  // namespace
 
 nlohmann::json toJson(const LevelResult& r) {
@@ -273,29 +247,28 @@ LevelResult levelFromJson(const nlohmann::json& j) {
     return r;
 }
 
-std::vector<std::string> levelOutputs(const LevelSpec& spec) {
-    const std::string d = "res/color/" + spec.level + "/";
-    std::vector<std::string> out = {d + "paint.jpg",
-                                    d + "paint@2x.jpg",
+std::vector<std::string> levelOutputs(const PackSpec& pack, const LevelSpec& spec) {
+    const std::string d = pack.levelDir(spec);
+    std::vector<std::string> out = {d + pack.picture,
+                                    d + at2x(pack.picture),
                                     d + spec.level + "_atlas.png",
                                     d + spec.level + "_atlas@2x.png",
                                     d + spec.level + "_atlas.json",
                                     d + spec.level + "_paint.json"};
-    for (const auto& g : spec.names)
-        for (const auto& n : g)
-            out.push_back("res/mask/res_color_" + spec.level + "_" + n + ".png");
+    for (const auto& g : spec.groups)
+        for (const auto& n : g.names) out.push_back(pack.maskFile(spec, n));
     return out;
 }
 
-std::vector<std::string> checkRecords(const LevelSpec& spec,
+std::vector<std::string> checkRecords(const PackSpec& pack, const LevelSpec& spec,
                                       const std::vector<PieceRecord>& pieces) {
     std::vector<std::string> faults;
     const std::string L = spec.level + ": ";
     std::map<std::string, std::vector<std::string>> byGroup;
     for (const auto& p : pieces) byGroup[p.group].push_back(p.path);
-    for (size_t k = 0; k < spec.names.size(); ++k) {
-        std::string g = "c" + std::to_string(k + 1);
-        const auto& want = spec.names[k];
+    for (const auto& group : spec.groups) {
+        const std::string& g = group.key;
+        const auto& want = group.names;
         const auto& got = byGroup[g];
         if (got.size() != want.size())
             faults.push_back(L + g + " has " + std::to_string(got.size()) +
@@ -317,18 +290,19 @@ std::vector<std::string> checkRecords(const LevelSpec& spec,
     for (const auto& p : pieces) {
         std::ostringstream r;
         r << p.w << "x" << p.h << " at " << p.x << "," << p.y;
-        if (p.x < spec.picX || p.x + p.w > spec.picX + spec.picW + kSlackRight ||
-            p.y < spec.picY - kSlackTopBottom ||
-            p.y + p.h > spec.picY + spec.picH + kSlackTopBottom)
+        const Slack& sl = pack.slack;
+        if (p.x < spec.picX - sl.left || p.x + p.w > spec.picX + spec.picW + sl.right ||
+            p.y < spec.picY - sl.top || p.y + p.h > spec.picY + spec.picH + sl.bottom)
             faults.push_back(L + p.path + " (" + r.str() + ") leaves the picture's rectangle");
-        if (p.x < kPackMinX || p.x + p.w > kPackMaxX || p.y < kPackMinY || p.y + p.h > kPackMaxY)
+        const Bounds& b = pack.bounds;
+        if (p.x < b.minX || p.x + p.w > b.maxX || p.y < b.minY || p.y + p.h > b.maxY)
             faults.push_back(L + p.path + " (" + r.str() + ") leaves the pack's bounds");
         if (p.w < p.coverW || p.w > p.coverW + 1 || p.h < p.coverH || p.h > p.coverH + 1)
             faults.push_back(L + p.path + ": touch rectangle " + r.str() +
                              " does not match its cover " + std::to_string(p.coverW) + "x" +
                              std::to_string(p.coverH));
     }
-    for (const auto& f : fixedPieces()) {
+    for (const auto& f : pack.fixed) {
         if (f.level != spec.level) continue;
         auto it = std::find_if(pieces.begin(), pieces.end(),
                                [&](const PieceRecord& p) { return p.path == f.path; });
@@ -349,10 +323,12 @@ std::vector<std::string> checkRecords(const LevelSpec& spec,
             faults.push_back(s.str());
         }
     }
+    if (pack.extraChecks)
+        for (const auto& f : pack.extraChecks(spec, pieces)) faults.push_back(L + f);
     return faults;
 }
 
-LevelResult buildLevel(const LevelSpec& spec, const std::string& svgBytes,
+LevelResult buildLevel(const PackSpec& pack, const LevelSpec& spec, const std::string& svgBytes,
                        const LevelPaths& paths) {
     const auto t0 = std::chrono::steady_clock::now();
     const std::string L = spec.level + ": ";
@@ -368,24 +344,28 @@ LevelResult buildLevel(const LevelSpec& spec, const std::string& svgBytes,
           << " " << spec.picH << "\"";
         throw ArtError(s.str());
     }
-    const int groups = int(spec.names.size());
+    const int groups = int(spec.groups.size());
+    std::string keys;
+    for (const auto& g : spec.groups) keys += (keys.empty() ? "" : ", ") + g.key;
     for (int k = 1; k <= 10; ++k) {
         std::string g = "c" + std::to_string(k);
-        if (k <= groups && !svg.has(g))
-            throw ArtError(L + "picture.svg has no <g id=\"" + g + "\">");
-        if (k > groups && svg.has(g))
+        const bool want = spec.group(g) != nullptr;
+        if (want && !svg.has(g)) throw ArtError(L + "picture.svg has no <g id=\"" + g + "\">");
+        if (!want && svg.has(g))
             throw ArtError(L + "picture.svg has <g id=\"" + g +
-                           "\"> but the picture has only c1 to c" + std::to_string(groups));
+                           "\"> but the picture's groups are " + keys);
     }
+    auto groupIndex = [&](const std::string& key) {
+        for (int k = 0; k < groups; ++k)
+            if (spec.groups[k].key == key) return k;
+        return -1;
+    };
     // Paint order of the groups: later groups hide earlier ones.
     std::vector<int> order;
-    for (const auto& id : svg.ids())
-        if (id.size() >= 2 && id[0] == 'c' && id.find('-') == std::string::npos) {
-            int k = std::atoi(id.c_str() + 1);
-            if (k >= 1 && k <= groups &&
-                std::find(order.begin(), order.end(), k - 1) == order.end())
-                order.push_back(k - 1);
-        }
+    for (const auto& id : svg.ids()) {
+        int k = groupIndex(id);
+        if (k >= 0 && std::find(order.begin(), order.end(), k) == order.end()) order.push_back(k);
+    }
     const int W2 = spec.picW * kScale, H2 = spec.picH * kScale;
     const size_t N2 = size_t(W2) * H2;
 
@@ -394,8 +374,9 @@ LevelResult buildLevel(const LevelSpec& spec, const std::string& svgBytes,
         std::vector<float> acc(N2, 0.f);
         for (auto it = order.rbegin(); it != order.rend(); ++it) {
             int k = *it;
-            Rgba layer = svg.renderLayer("c" + std::to_string(k + 1), W2, H2);
-            const Rgb want = palette()[k];
+            const std::string& key = spec.groups[k].key;
+            Rgba layer = svg.renderLayer(key, W2, H2);
+            const Rgb want = palette()[size_t(groupNumber(key) - 1)];
             for (size_t p = 0; p < N2; ++p) {
                 uint32_t px = layer.px[p];
                 if ((px >> 24) == 255) {
@@ -403,7 +384,7 @@ LevelResult buildLevel(const LevelSpec& spec, const std::string& svgBytes,
                     if (std::abs(r - want.r) > 3 || std::abs(g - want.g) > 3 ||
                         std::abs(b - want.b) > 3) {
                         std::ostringstream s;
-                        s << L << "c" << k + 1 << " is painted " << hexColor(r, g, b) << " at ("
+                        s << L << key << " is painted " << hexColor(r, g, b) << " at ("
                           << (p % W2) / kScale << ", " << (p / W2) / kScale << "), its colour is "
                           << hexColor(want.r, want.g, want.b);
                         throw ArtError(s.str());
@@ -426,15 +407,15 @@ LevelResult buildLevel(const LevelSpec& spec, const std::string& svgBytes,
     std::vector<CutResult> cuts(groups);
     std::vector<Piece> pieces;
     for (int k = 0; k < groups; ++k) {
-        const std::string G = L + "c" + std::to_string(k + 1) + ": ";
+        const std::string G = L + spec.groups[k].key + ": ";
         CutInput& in = inputs[k];
         in.w = W2;
         in.h = H2;
         in.unitsPerPixel = 1.0 / kScale;
         in.vis = std::move(vis[k]);
-        in.names = spec.names[k];
+        in.names = spec.groups[k].names;
         in.crumbPixels = kCrumbPixels;
-        for (const auto& name : spec.names[k]) {
+        for (const auto& name : spec.groups[k].names) {
             if (!svg.has(name)) continue;
             CutInput::Pinned pin;
             pin.name = name;
@@ -442,10 +423,9 @@ LevelResult buildLevel(const LevelSpec& spec, const std::string& svgBytes,
             pin.cov.resize(N2);
             for (size_t p = 0; p < N2; ++p)
                 pin.cov[p] = uint8_t(((layer.px[p] >> 24) * (255 - above[k][p]) + 127) / 255);
-            for (const auto& f : fixedPieces())
-                if (f.level == spec.level && f.path == name)
-                    pin.box = Rect{(f.x - spec.picX) * kScale, (f.y - spec.picY) * kScale,
-                                   f.coverW * kScale, f.coverH * kScale};
+            if (const FixedPiece* f = pack.findFixed(spec.level, name))
+                pin.box = Rect{(f->x - spec.picX) * kScale, (f->y - spec.picY) * kScale,
+                               f->coverW * kScale, f->coverH * kScale};
             if (pin.box) {
                 // Colour well outside the fixed rectangle could never be covered; a last pixel
                 // row under the outline is cut off, and the cover check below has the last word.
@@ -482,9 +462,7 @@ LevelResult buildLevel(const LevelSpec& spec, const std::string& svgBytes,
             pc.group = k;
             pc.index = int(i);
             pc.name = cp.name;
-            const FixedPiece* fixed = nullptr;
-            for (const auto& f : fixedPieces())
-                if (f.level == spec.level && f.path == cp.name) fixed = &f;
+            const FixedPiece* fixed = pack.findFixed(spec.level, cp.name);
             if (fixed && cp.pinned) {
                 pc.fixed = true;
                 pc.frame = {fixed->x - spec.picX, fixed->y - spec.picY, fixed->coverW,
@@ -544,11 +522,13 @@ LevelResult buildLevel(const LevelSpec& spec, const std::string& svgBytes,
         (s == 1 ? ink1 : ink2) = std::move(layer);
     }
 
-    // The finished picture, with the cut lines.
+    // The finished picture, with the cut lines. A JPEG picture lies on white; a PNG one keeps
+    // the drawing's own transparency.
+    const bool jpeg = endsWith(pack.picture, ".jpg");
     Rgba paint1, paint2;
     for (int s = 1; s <= 2; ++s) {
         Rgba img(spec.picW * s, spec.picH * s);
-        {
+        if (jpeg) {
             CairoView v(img);
             cairo_set_source_rgb(v.cr, 1, 1, 1);
             cairo_paint(v.cr);
@@ -567,32 +547,44 @@ LevelResult buildLevel(const LevelSpec& spec, const std::string& svgBytes,
     });
     std::vector<Size> sizes;
     for (const auto& pc : pieces) sizes.push_back({pc.frame.w, pc.frame.h});
-    auto packed = packFixed(sizes, spec.texW, spec.texH);
-    if (!packed) {
-        long area = 0;
-        for (auto s : sizes) area += long(s.w) * s.h;
-        std::ostringstream s;
-        s << L << "the " << sizes.size() << " covers (" << area
-          << " square pixels) do not fit the cover texture " << spec.texW << " x " << spec.texH
-          << " with 2-pixel borders and gaps; cut the large regions smaller";
-        throw ArtError(s.str());
+    Size tex;
+    std::vector<Rect> packed;
+    if (spec.texture) {
+        tex = *spec.texture;
+        auto fixedLayout = packFixed(sizes, tex.w, tex.h);
+        if (!fixedLayout) {
+            long area = 0;
+            for (auto s : sizes) area += long(s.w) * s.h;
+            std::ostringstream s;
+            s << L << "the " << sizes.size() << " covers (" << area
+              << " square pixels) do not fit the cover texture " << tex.w << " x " << tex.h
+              << " with 2-pixel borders and gaps; cut the large regions smaller";
+            throw ArtError(s.str());
+        }
+        packed = std::move(*fixedLayout);
+    } else {
+        Packed p = packAuto(sizes);
+        tex = {p.w, p.h};
+        packed = std::move(p.rects);
     }
-    Rgba atlas1(spec.texW, spec.texH), atlas2(spec.texW * 2, spec.texH * 2);
+    Rgba atlas1(tex.w, tex.h), atlas2(tex.w * 2, tex.h * 2);
     std::map<std::string, std::string> outputs;
-    const std::string dir = "res/color/" + spec.level + "/";
+    std::map<std::string, Gray> masks;
+    const std::string dir = pack.levelDir(spec);
     for (size_t i = 0; i < pieces.size(); ++i) {
         const Piece& pc = pieces[i];
-        const Rect& fr = (*packed)[i];
+        const Rect& fr = packed[i];
         Gray m1 = pieceCoverage(cuts[pc.group], inputs[pc.group].vis, W2, H2, pc, 1);
         Gray m2 = pieceCoverage(cuts[pc.group], inputs[pc.group].vis, W2, H2, pc, 2);
-        blit(atlas1, makeCover(m1, ink1, pc.frame.x, pc.frame.y), fr.x, fr.y);
-        blit(atlas2, makeCover(m2, ink2, pc.frame.x * 2, pc.frame.y * 2), fr.x * 2, fr.y * 2);
-        Gray mask(pc.recW, pc.recH);
-        for (int y = 0; y < m1.h; ++y)
-            for (int x = 0; x < m1.w; ++x) mask.at(x, y) = m1.at(x, y);
-        outputs["res/mask/res_color_" + spec.level + "_" + pc.name + ".png"] = encodePngGray(mask);
+        Rgba cover1 = makeCover(m1, ink1, pc.frame.x, pc.frame.y);
+        Rgba cover2 = makeCover(m2, ink2, pc.frame.x * 2, pc.frame.y * 2);
+        blit(atlas1, cover1, fr.x, fr.y);
+        blit(atlas2, cover2, fr.x * 2, fr.y * 2);
+        Gray mask = touchMask(alphaOf(cover1), alphaOf(cover2), pc.recW, pc.recH);
+        outputs[pack.maskFile(spec, pc.name)] = encodePngGray(mask);
+        masks[pc.name] = std::move(mask);
         PieceRecord pr;
-        pr.group = "c" + std::to_string(pc.group + 1);
+        pr.group = spec.groups[pc.group].key;
         pr.path = pc.name;
         pr.w = pc.recW;
         pr.h = pc.recH;
@@ -603,31 +595,16 @@ LevelResult buildLevel(const LevelSpec& spec, const std::string& svgBytes,
         pr.frame = fr;
         res.pieces.push_back(pr);
     }
-    outputs[dir + "paint.jpg"] = encodeJpeg(paint1, 92);
-    outputs[dir + "paint@2x.jpg"] = encodeJpeg(paint2, 92);
+    outputs[dir + pack.picture] = jpeg ? encodeJpeg(paint1, 92) : encodePng(paint1);
+    outputs[dir + at2x(pack.picture)] = jpeg ? encodeJpeg(paint2, 92) : encodePng(paint2);
     outputs[dir + spec.level + "_atlas.png"] = encodePng(atlas1);
     outputs[dir + spec.level + "_atlas@2x.png"] = encodePng(atlas2);
     {
-        std::vector<size_t> idx(res.pieces.size());
-        for (size_t i = 0; i < idx.size(); ++i) idx[i] = i;
-        std::sort(idx.begin(), idx.end(), [&](size_t a, size_t b) {
-            return naturalLess(res.pieces[a].path, res.pieces[b].path);
-        });
-        nlohmann::ordered_json j;
-        j["frames"] = nlohmann::ordered_json::array();
-        j["frameIndex"] = nlohmann::ordered_json::object();
-        int n = 1;
-        for (size_t i : idx) {
-            const auto& p = res.pieces[i];
-            j["frames"].push_back(
-                {{"x", p.frame.x}, {"y", p.frame.y}, {"width", p.frame.w}, {"height", p.frame.h}});
-            j["frameIndex"][p.path] = n++;
-        }
-        j["sheetContentWidth"] = spec.texW;
-        j["sheetContentHeight"] = spec.texH;
-        outputs[dir + spec.level + "_atlas.json"] = j.dump(1) + "\n";
+        std::vector<SheetFrame> frames;
+        for (const auto& p : res.pieces) frames.push_back({p.path, p.frame});
+        outputs[dir + spec.level + "_atlas.json"] = sheetJson(frames, tex.w, tex.h);
         nlohmann::ordered_json pj;
-        pj["images"]["paint"] = {dir + "paint.jpg", spec.picW, spec.picH};
+        pj["images"]["paint"] = {dir + pack.picture, spec.picW, spec.picH};
         outputs[dir + spec.level + "_paint.json"] = pj.dump(1) + "\n";
         std::sort(
             res.pieces.begin(), res.pieces.end(),
@@ -635,11 +612,11 @@ LevelResult buildLevel(const LevelSpec& spec, const std::string& svgBytes,
     }
 
     // Checks on what is about to ship.
-    std::vector<std::string> faults = checkRecords(spec, res.pieces);
+    std::vector<std::string> faults = checkRecords(pack, spec, res.pieces);
     {
         std::vector<Rect> frames;
         for (const auto& p : res.pieces) frames.push_back(p.frame);
-        if (!layoutIsClean(frames, spec.texW, spec.texH, 2, 2))
+        if (!layoutIsClean(frames, tex.w, tex.h, 2, 2))
             faults.push_back(L + "cover frames overlap or touch the texture's border");
         // The descriptor as written: one frame per record, at the cover's size.
         auto sheet = nlohmann::json::parse(outputs[dir + spec.level + "_atlas.json"]);
@@ -658,27 +635,23 @@ LevelResult buildLevel(const LevelSpec& spec, const std::string& svgBytes,
         }
         Rgba a1 = decodePng(outputs[dir + spec.level + "_atlas.png"]);
         auto a2 = imageFileSize(outputs[dir + spec.level + "_atlas@2x.png"]);
-        if (a1.w != spec.texW || a1.h != spec.texH || a2.first != 2 * spec.texW ||
-            a2.second != 2 * spec.texH)
-            faults.push_back(L + "cover texture is not " + std::to_string(spec.texW) + " x " +
-                             std::to_string(spec.texH));
+        if (a1.w != tex.w || a1.h != tex.h || a2.first != 2 * tex.w || a2.second != 2 * tex.h)
+            faults.push_back(L + "cover texture is not " + std::to_string(tex.w) + " x " +
+                             std::to_string(tex.h));
         for (const auto& p : res.pieces) {
-            auto ms =
-                imageFileSize(outputs["res/mask/res_color_" + spec.level + "_" + p.path + ".png"]);
+            auto ms = imageFileSize(outputs[pack.maskFile(spec, p.path)]);
             if (ms.first != p.w || ms.second != p.h)
                 faults.push_back(L + "mask of " + p.path + " is not " + std::to_string(p.w) +
                                  " x " + std::to_string(p.h));
         }
         // Every coloured pixel that the ink does not hide must be hidden by its group's covers.
-        Rgba shown(spec.picW, spec.picH);
         for (int k = 0; k < groups; ++k) {
-            std::string g = "c" + std::to_string(k + 1);
+            const std::string& g = spec.groups[k].key;
             Rgba covered(spec.picW, spec.picH);
             for (const auto& p : res.pieces)
                 if (p.group == g)
                     over(covered, a1, p.x - spec.picX, p.y - spec.picY, p.frame.x, p.frame.y,
                          p.coverW, p.coverH);
-            over(shown, covered, 0, 0);
             Rgba layer = svg.renderLayer(g, spec.picW, spec.picH);
             long leaks = 0;
             int firstLeak = -1;
@@ -710,12 +683,21 @@ LevelResult buildLevel(const LevelSpec& spec, const std::string& svgBytes,
             for (const auto& f : faults) all += (all.empty() ? "" : "\n") + f;
             throw ArtError(all);
         }
-        // The two views of the contact sheet: as first seen and as it ends.
-        Rgba first = paint1;
-        over(first, shown, 0, 0);
+        // The contact sheet's views: as the engine first draws it (masks included), at 1x and a
+        // crop at 2x, and as it ends.
+        std::vector<PlacedPiece> placed;
+        for (const auto& p : res.pieces)
+            placed.push_back({p.x - spec.picX, p.y - spec.picY, p.frame, &masks.at(p.path)});
+        Rgba first = composeCovered(paint1, atlas1, 1, placed);
+        Rgba first2 = composeCovered(paint2, atlas2, 2, placed);
+        const Rect crop{std::max(0, (first2.w - kCropW) / 2), std::max(0, (first2.h - kCropH) / 2),
+                        std::min(kCropW, first2.w), std::min(kCropH, first2.h)};
         std::filesystem::create_directories(paths.thumbs);
-        writeFileIfChanged(paths.thumbs / (spec.level + "_first.png"), encodePng(first));
-        writeFileIfChanged(paths.thumbs / (spec.level + "_end.png"), encodePng(paint1));
+        const std::string stem = pack.name + "_" + spec.level;
+        writeFileIfChanged(paths.thumbs / (stem + "_first.png"), encodePng(first));
+        writeFileIfChanged(paths.thumbs / (stem + "_first2x.png"),
+                           encodePng(cropOf(first2, crop.x, crop.y, crop.w, crop.h)));
+        writeFileIfChanged(paths.thumbs / (stem + "_end.png"), encodePng(paint1));
     }
     res.minSide = 1 << 20;
     for (const auto& p : res.pieces) {

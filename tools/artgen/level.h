@@ -1,4 +1,4 @@
-// One colour-pack picture: render, cut, covers, masks, descriptors, checks.
+// One covered picture of a pack: render, cut, covers, masks, descriptors, checks.
 #pragma once
 
 #include <filesystem>
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/artgen/color_pack.h"
+#include "tools/artgen/pack.h"
 #include "tools/artgen/packer.h"
 
 namespace artgen {
@@ -35,15 +35,18 @@ struct LevelPaths {
     std::filesystem::path thumbs;  // where the contact sheet's two views are kept
 };
 
-// Writes the level's files below `paths.res` and its two views into `paths.thumbs`.
-// Throws ArtError naming the level and item on any fault.
-LevelResult buildLevel(const LevelSpec& spec, const std::string& svgBytes, const LevelPaths& paths);
+// Writes the level's files below `paths.res` and its contact-sheet views into `paths.thumbs`
+// (<pack>_<level>_first.png, _first2x.png, _end.png). Throws ArtError naming the level and
+// item on any fault.
+LevelResult buildLevel(const PackSpec& pack, const LevelSpec& spec, const std::string& svgBytes,
+                       const LevelPaths& paths);
 
-// Checks of the records alone against the pack table; returns the faults found.
-std::vector<std::string> checkRecords(const LevelSpec& spec,
+// Checks of the records alone against the pack table (and the pack's own checks); returns the
+// faults found, each beginning with the level.
+std::vector<std::string> checkRecords(const PackSpec& pack, const LevelSpec& spec,
                                       const std::vector<PieceRecord>& pieces);
 
 // The outputs a built level must have, relative to the resource folder.
-std::vector<std::string> levelOutputs(const LevelSpec& spec);
+std::vector<std::string> levelOutputs(const PackSpec& pack, const LevelSpec& spec);
 
 }  // namespace artgen

@@ -7,6 +7,7 @@
 
 #include "tools/artgen/packer.h"
 #include "tools/artgen/raster.h"
+#include "tools/artgen/sheet.h"
 #include "tools/artgen/svg.h"
 #include "tools/artgen/util.h"
 
@@ -188,17 +189,14 @@ void writeDescriptors(const Manifests& m, const fs::path& resDir) {
                     for (int x = 0; x < src.w; ++x)
                         dst.px[size_t(y0 + y) * dst.w + x0 + x] = src.at(x, y);
             };
-            out["frames"] = nlohmann::ordered_json::array();
-            out["frameIndex"] = nlohmann::ordered_json::object();
+            std::vector<SheetFrame> frames;
             for (size_t i = 0; i < names.size(); ++i) {
                 const Rect& r = p.rects[i];
                 put(t1, pics[i].first, r.x, r.y);
                 put(t2, pics[i].second, r.x * 2, r.y * 2);
-                out["frames"].push_back({{"x", r.x}, {"y", r.y}, {"width", r.w}, {"height", r.h}});
-                out["frameIndex"][names[i]] = int(i) + 1;
+                frames.push_back({names[i], r});
             }
-            out["sheetContentWidth"] = p.w;
-            out["sheetContentHeight"] = p.h;
+            out = nlohmann::ordered_json::parse(sheetJson(frames, p.w, p.h));
             writeFileIfChanged(resDir / texture, encodePng(t1));
             writeFileIfChanged(resDir / at2x(texture), encodePng(t2));
         }

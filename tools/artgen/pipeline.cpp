@@ -58,50 +58,84 @@ void drawText(cairo_t* cr, const std::string& text, double x, double y, int size
     g_object_unref(layout);
 }
 
+// One picture of the contact sheet; `pieces` < 0 when it has no picture yet.
+struct SheetCell {
+    std::string pack, level;
+    int pieces = -1;
+};
+
+// A band per pack, three pictures a row, each as the engine first draws it (half size, and a
+// crop at 2x pixel for pixel) and finished.
 void writeContactSheet(const fs::path& thumbs, const fs::path& out,
-                       const std::vector<std::string>& levels, const std::vector<int>& counts,
-                       const std::vector<std::string>& missing) {
+                       const std::vector<SheetCell>& cells) {
     const double s = 0.5;
-    const int pw = int(532 * s), ph = int(374 * s), pad = 14, label = 28;
-    const int cellW = 2 * pw + 3 * pad, cellH = ph + label + 2 * pad, cols = 3;
-    const int total = int(levels.size() + missing.size());
-    const int rows = std::max(1, (total + cols - 1) / cols);
-    Rgba sheet(cols * cellW, rows * cellH);
+    const int pw = int(532 * s), ph = int(374 * s), pad = 14, label = 28, band = 36;
+    const int cellW = 3 * pw + 4 * pad, cellH = ph + label + 2 * pad, cols = 3;
+    std::vector<std::string> packNames;
+    for (const auto& c : cells)
+        if (std::find(packNames.begin(), packNames.end(), c.pack) == packNames.end())
+            packNames.push_back(c.pack);
+    int height = 0;
+    for (const auto& pn : packNames) {
+        int n = int(std::count_if(cells.begin(), cells.end(),
+                                  [&](const SheetCell& c) { return c.pack == pn; }));
+        height += band + std::max(1, (n + cols - 1) / cols) * cellH;
+    }
+    Rgba sheet(cols * cellW, std::max(1, height));
     CairoView v(sheet);
     cairo_set_source_rgb(v.cr, 0.93, 0.94, 0.96);
     cairo_paint(v.cr);
-    std::vector<std::string> all = levels;
-    all.insert(all.end(), missing.begin(), missing.end());
-    std::sort(all.begin(), all.end());
-    for (size_t i = 0; i < all.size(); ++i) {
-        int cx = int(i % cols) * cellW, cy = int(i / cols) * cellH;
-        bool have = std::find(levels.begin(), levels.end(), all[i]) != levels.end();
-        cairo_set_source_rgb(v.cr, 0.15, 0.12, 0.2);
-        std::string caption = "color." + all[i] + "  (no picture yet)";
-        if (have) {
-            size_t at = size_t(std::find(levels.begin(), levels.end(), all[i]) - levels.begin());
-            caption = "color." + all[i] + "  ·  " + std::to_string(counts[at]) +
-                      " pieces  ·  as first seen, and finished";
-        }
-        drawText(v.cr, caption, cx + pad, cy + pad / 2, 13);
-        if (!have) continue;
-        const char* which[2] = {"_first.png", "_end.png"};
-        for (int k = 0; k < 2; ++k) {
-            Rgba img;
-            try {
-                img = decodePng(readFile(thumbs / (all[i] + which[k])));
-            } catch (const ArtError&) {
-                continue;
+    int top = 0;
+    for (const auto& pn : packNames) {
+        std::vector<const SheetCell*> line;
+        int have = 0, pieces = 0;
+        for (const auto& c : cells)
+            if (c.pack == pn) {
+                line.push_back(&c);
+                if (c.pieces >= 0) {
+                    ++have;
+                    pieces += c.pieces;
+                }
             }
-            CairoView src(img);
-            cairo_save(v.cr);
-            cairo_translate(v.cr, cx + pad + k * (pw + pad), cy + label + pad);
-            cairo_scale(v.cr, s, s);
-            cairo_set_source_surface(v.cr, src.surface, 0, 0);
-            cairo_pattern_set_filter(cairo_get_source(v.cr), CAIRO_FILTER_GOOD);
-            cairo_paint(v.cr);
-            cairo_restore(v.cr);
+        cairo_set_source_rgb(v.cr, 0.15, 0.12, 0.2);
+        drawText(v.cr,
+                 pn + " pack: " + std::to_string(have) + " of " + std::to_string(line.size()) +
+                     " pictures, " + std::to_string(pieces) + " pieces",
+                 pad, top + pad / 2, 16);
+        top += band;
+        for (size_t i = 0; i < line.size(); ++i) {
+            const SheetCell& c = *line[i];
+            int cx = int(i % cols) * cellW, cy = top + int(i / cols) * cellH;
+            cairo_set_source_rgb(v.cr, 0.15, 0.12, 0.2);
+            std::string caption = pn + "." + c.level + "  (no picture yet)";
+            if (c.pieces >= 0)
+                caption = pn + "." + c.level + "  ·  " + std::to_string(c.pieces) +
+                          " pieces  ·  as first drawn, at 2x, and finished";
+            drawText(v.cr, caption, cx + pad, cy + pad / 2, 13);
+            if (c.pieces < 0) continue;
+            const char* which[3] = {"_first.png", "_first2x.png", "_end.png"};
+            for (int k = 0; k < 3; ++k) {
+                Rgba img;
+                try {
+                    img = decodePng(readFile(thumbs / (pn + "_" + c.level + which[k])));
+                } catch (const ArtError&) {
+                    continue;
+                }
+                const double scale = k == 1 ? 1.0 : s;
+                CairoView src(img);
+                cairo_save(v.cr);
+                cairo_translate(v.cr, cx + pad + k * (pw + pad), cy + label + pad);
+                cairo_rectangle(v.cr, 0, 0, pw, ph);
+                cairo_clip(v.cr);
+                cairo_scale(v.cr, scale, scale);
+                cairo_set_source_surface(v.cr, src.surface, 0, 0);
+                cairo_pattern_set_filter(cairo_get_source(v.cr),
+                                         k == 1 ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
+                cairo_paint(v.cr);
+                cairo_restore(v.cr);
+            }
         }
+        top += std::max(1, int(line.size() + cols - 1) / cols) * cellH;
     }
     cairo_surface_flush(v.surface);
     writeFileIfChanged(out, encodePng(sheet));
@@ -109,16 +143,16 @@ void writeContactSheet(const fs::path& thumbs, const fs::path& out,
 
 }  // namespace
 
-std::string piecesInclude(const std::vector<LevelResult>& levels,
+std::string piecesInclude(const std::string& pack, const std::vector<LevelResult>& levels,
                           const std::vector<std::string>& missing) {
     std::ostringstream s;
-    s << "// Generated by tools/artgen from the colour pack's pictures. Do not edit.\n"
+    s << "// Generated by tools/artgen from the " << pack << " pack's pictures. Do not edit.\n"
       << "// ZOLVY_PIECE(pack, level, group, path, w, h, x, y)\n";
     for (const auto& m : missing) s << "// " << m << ": no picture yet\n";
     for (const auto& l : levels)
         for (const auto& p : l.pieces)
-            s << "ZOLVY_PIECE(\"color\", \"" << l.level << "\", \"" << p.group << "\", \"" << p.path
-              << "\", " << p.w << ", " << p.h << ", " << p.x << ", " << p.y << ")\n";
+            s << "ZOLVY_PIECE(\"" << pack << "\", \"" << l.level << "\", \"" << p.group << "\", \""
+              << p.path << "\", " << p.w << ", " << p.h << ", " << p.x << ", " << p.y << ")\n";
     return s.str();
 }
 
@@ -161,7 +195,7 @@ std::vector<std::string> runPipeline(const Options& o) {
     };
 
     std::vector<std::function<void()>> jobs;
-    int imagesMade = 0, levelsMade = 0;
+    int imagesMade = 0;
     std::vector<std::pair<std::string, std::string>> done;  // key, hash
     for (const auto& img : m.images) {
         std::string src;
@@ -191,43 +225,62 @@ std::vector<std::string> runPipeline(const Options& o) {
         });
     }
 
-    std::vector<LevelResult> levels;
-    std::vector<std::string> missing;
+    // Each pack's results; the list is complete before any job runs, so jobs may hold on to it.
+    struct PackRun {
+        const PackSpec* pack;
+        std::vector<LevelResult> levels;
+        std::vector<std::string> missing;
+        int made = 0;
+    };
+    std::vector<PackRun> runs;
+    for (const PackSpec* p : packs()) runs.push_back({p, {}, {}, 0});
     std::vector<std::string> warnings;
-    for (const auto& spec : colorPack()) {
-        fs::path svgPath = o.art / "color" / spec.level / "picture.svg";
-        if (!fs::exists(svgPath)) {
-            missing.push_back(spec.level);
-            warnings.push_back("color." + spec.level + ": art/color/" + spec.level +
-                               "/picture.svg does not exist yet; level skipped");
-            continue;
-        }
-        std::string src = readFile(svgPath);
-        std::string key = "level:" + spec.level;
-        std::string hash = hexHash(hashBytes(src, salt));
-        fs::path resultPath = o.cache / (spec.level + ".json");
-        std::vector<fs::path> outs{resultPath, o.cache / (spec.level + "_first.png")};
-        for (const auto& rel : levelOutputs(spec)) outs.push_back(o.res / rel);
-        if (upToDate(key, hash, outs)) {
-            try {
-                levels.push_back(levelFromJson(nlohmann::json::parse(readFile(resultPath))));
-                newState[key] = hash;
+    for (PackRun& run : runs) {
+        const PackSpec& pack = *run.pack;
+        for (const auto& spec : pack.levels) {
+            const std::string id = pack.name + "." + spec.level;
+            fs::path svgPath = o.art / pack.name / spec.level / "picture.svg";
+            if (!fs::exists(svgPath)) {
+                run.missing.push_back(spec.level);
+                warnings.push_back(id + ": art/" + pack.name + "/" + spec.level +
+                                   "/picture.svg does not exist yet; level skipped");
                 continue;
-            } catch (...) {
             }
+            std::string src = readFile(svgPath);
+            std::string key = "level:" + id;
+            std::string hash = hexHash(hashBytes(src, salt));
+            const std::string stem = pack.name + "_" + spec.level;
+            fs::path resultPath = o.cache / (stem + ".json");
+            std::vector<fs::path> outs{resultPath, o.cache / (stem + "_first.png"),
+                                       o.cache / (stem + "_first2x.png"),
+                                       o.cache / (stem + "_end.png")};
+            for (const auto& rel :
+                 pack.outputs ? pack.outputs(pack, spec) : levelOutputs(pack, spec))
+                outs.push_back(o.res / rel);
+            if (upToDate(key, hash, outs)) {
+                try {
+                    run.levels.push_back(
+                        levelFromJson(nlohmann::json::parse(readFile(resultPath))));
+                    newState[key] = hash;
+                    continue;
+                } catch (...) {
+                }
+            }
+            ++run.made;
+            jobs.push_back([&, &pack = pack, spec, src, key, hash, resultPath, id] {
+                try {
+                    const LevelPaths paths{o.res, o.cache};
+                    LevelResult r = pack.builder ? pack.builder(pack, spec, src, paths)
+                                                 : buildLevel(pack, spec, src, paths);
+                    writeFileIfChanged(resultPath, toJson(r).dump(1));
+                    std::lock_guard<std::mutex> lock(mu);
+                    run.levels.push_back(r);
+                    done.push_back({key, hash});
+                } catch (const std::exception& e) {
+                    fault(pack.name + "." + e.what());
+                }
+            });
         }
-        ++levelsMade;
-        jobs.push_back([&, spec, src, key, hash, resultPath] {
-            try {
-                LevelResult r = buildLevel(spec, src, {o.res, o.cache});
-                writeFileIfChanged(resultPath, toJson(r).dump(1));
-                std::lock_guard<std::mutex> lock(mu);
-                levels.push_back(r);
-                done.push_back({key, hash});
-            } catch (const std::exception& e) {
-                fault(std::string("color.") + e.what());
-            }
-        });
     }
     // Levels take longest: start them first.
     std::reverse(jobs.begin(), jobs.end());
@@ -253,49 +306,59 @@ std::vector<std::string> runPipeline(const Options& o) {
     for (const auto& f : checkImageSizes(m, o.res)) faults.push_back(f);
     for (const auto& f : checkSharedArt(o.res, warnings)) faults.push_back(f);
 
-    std::sort(levels.begin(), levels.end(),
-              [](const LevelResult& a, const LevelResult& b) { return a.level < b.level; });
-    int pieces = 0;
-    for (const auto& l : levels) {
-        for (const auto& f : checkRecords(*findLevel(l.level), l.pieces))
-            faults.push_back("color." + f);
-        for (const auto& w : l.warnings) warnings.push_back("color." + w);
-        pieces += int(l.pieces.size());
+    std::vector<SheetCell> cells;
+    for (PackRun& run : runs) {
+        const PackSpec& pack = *run.pack;
+        std::sort(run.levels.begin(), run.levels.end(),
+                  [](const LevelResult& a, const LevelResult& b) { return a.level < b.level; });
+        int pieces = 0;
+        for (const auto& l : run.levels) {
+            for (const auto& f : checkRecords(pack, *pack.findLevel(l.level), l.pieces))
+                faults.push_back(pack.name + "." + f);
+            for (const auto& w : l.warnings) warnings.push_back(pack.name + "." + w);
+            pieces += int(l.pieces.size());
+        }
+        if (run.missing.empty() && pieces != pack.total)
+            faults.push_back(pack.name + ": " + std::to_string(pieces) +
+                             " pieces in all, the pack counts " + std::to_string(pack.total));
+        writeFileIfChanged(o.gen / ("pieces_" + pack.name + ".inc"),
+                           piecesInclude(pack.name, run.levels, run.missing));
+        for (const auto& spec : pack.levels) {
+            SheetCell c{pack.name, spec.level, -1};
+            for (const auto& l : run.levels)
+                if (l.level == spec.level) c.pieces = int(l.pieces.size());
+            cells.push_back(c);
+        }
     }
-    if (missing.empty() && pieces != kPackTotal)
-        faults.push_back("color: " + std::to_string(pieces) + " pieces in all, the pack counts " +
-                         std::to_string(kPackTotal));
-
-    writeFileIfChanged(o.gen / "pieces_color.inc", piecesInclude(levels, missing));
-    std::vector<std::string> built;
-    std::vector<int> counts;
-    for (const auto& l : levels) {
-        built.push_back(l.level);
-        counts.push_back(int(l.pieces.size()));
-    }
-    writeContactSheet(o.cache, o.res / "contact-sheet.png", built, counts, missing);
+    writeContactSheet(o.cache, o.res / "contact-sheet.png", cells);
 
     std::ostringstream rep;
     rep << "artgen report\n\n";
     rep << "manifest images: " << m.images.size() << " (" << imagesMade
         << " made this run), copies: " << m.copies.size()
         << ", descriptors: " << m.descriptors.size() << "\n";
-    rep << "colour pack: " << levels.size() << " of 12 pictures, " << pieces
-        << " pieces (pack total " << kPackTotal << "), " << levelsMade << " made this run\n\n";
-    rep << "level  pieces  smallest side  under 30 units  crumbs joined  seconds\n";
-    for (const auto& l : levels) {
-        char line[160];
-        std::snprintf(line, sizeof line, "%-6s %6zu %14d %15d %14d %8.2f\n", l.level.c_str(),
-                      l.pieces.size(), l.minSide, l.smallPieces, l.crumbs, l.seconds);
-        rep << line;
-    }
-    for (const auto& mm : missing) rep << mm << "     no picture yet\n";
-    for (const auto& l : levels)
-        if (!l.small.empty()) {
-            rep << "\n" << l.level << " pieces under 30 units across:";
-            for (const auto& sp : l.small) rep << "  " << sp;
-            rep << "\n";
+    for (const PackRun& run : runs) {
+        int pieces = 0;
+        for (const auto& l : run.levels) pieces += int(l.pieces.size());
+        rep << "\n"
+            << run.pack->name << " pack: " << run.levels.size() << " of " << run.pack->levels.size()
+            << " pictures, " << pieces << " pieces (pack total " << run.pack->total << "), "
+            << run.made << " made this run\n";
+        rep << "level  pieces  smallest side  under 30 units  crumbs joined  seconds\n";
+        for (const auto& l : run.levels) {
+            char line[160];
+            std::snprintf(line, sizeof line, "%-6s %6zu %14d %15d %14d %8.2f\n", l.level.c_str(),
+                          l.pieces.size(), l.minSide, l.smallPieces, l.crumbs, l.seconds);
+            rep << line;
         }
+        for (const auto& mm : run.missing) rep << mm << "     no picture yet\n";
+        for (const auto& l : run.levels)
+            if (!l.small.empty()) {
+                rep << "\n" << l.level << " pieces under 30 units across:";
+                for (const auto& sp : l.small) rep << "  " << sp;
+                rep << "\n";
+            }
+    }
     rep << "\nthreads: " << threads << ", jobs " << jobSeconds << " s, whole run " << since(t0)
         << " s\n";
     if (!warnings.empty()) {
@@ -311,12 +374,12 @@ std::vector<std::string> runPipeline(const Options& o) {
 
     // Only what was made and checked is remembered.
     for (const auto& [k, h] : done) newState[k] = h;
-    if (!faults.empty())
-        for (const auto& l : colorPack()) {
-            // A failing level must be made again next time.
+    // A failing level must be made again next time.
+    for (const PackSpec* p : packs())
+        for (const auto& l : p->levels)
             for (const auto& f : faults)
-                if (f.rfind("color." + l.level, 0) == 0) newState.erase("level:" + l.level);
-        }
+                if (f.rfind(p->name + "." + l.level, 0) == 0)
+                    newState.erase("level:" + p->name + "." + l.level);
     writeFileIfChanged(statePath, newState.dump(1));
     return faults;
 }

@@ -1,4 +1,4 @@
-// The whole run: manifests, colour-pack levels, checks, pieces tables, contact sheet, report.
+// The whole run: manifests, every pack's levels, checks, pieces tables, contact sheet, report.
 #pragma once
 
 #include <filesystem>
@@ -17,8 +17,8 @@ struct Options {
 // Returns the faults found; empty when the tree is complete and valid.
 std::vector<std::string> runPipeline(const Options& o);
 
-// The X-macro table of every built level, in level and natural piece order.
-std::string piecesInclude(const std::vector<LevelResult>& levels,
+// The X-macro table of a pack's built levels, in level and natural piece order.
+std::string piecesInclude(const std::string& pack, const std::vector<LevelResult>& levels,
                           const std::vector<std::string>& missing);
 
 }  // namespace artgen

@@ -3,6 +3,7 @@
 #include <jpeglib.h>
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstring>
 
@@ -243,6 +244,41 @@ std::pair<int, int> imageFileSize(const std::string& b) {
         }
     }
     return {0, 0};
+}
+
+void blit(Rgba& dst, const Rgba& src, int dx, int dy) {
+    for (int y = 0; y < src.h; ++y)
+        for (int x = 0; x < src.w; ++x) {
+            int tx = dx + x, ty = dy + y;
+            if (tx < 0 || ty < 0 || tx >= dst.w || ty >= dst.h) continue;
+            dst.px[size_t(ty) * dst.w + tx] = src.at(x, y);
+        }
+}
+
+void over(Rgba& dst, const Rgba& src, int dx, int dy, int sx0, int sy0, int sw, int sh) {
+    if (sw < 0) sw = src.w;
+    if (sh < 0) sh = src.h;
+    for (int y = 0; y < sh; ++y)
+        for (int x = 0; x < sw; ++x) {
+            int tx = dx + x, ty = dy + y;
+            if (tx < 0 || ty < 0 || tx >= dst.w || ty >= dst.h) continue;
+            uint32_t s = src.at(sx0 + x, sy0 + y), a = s >> 24;
+            if (a == 0) continue;
+            uint32_t& d = dst.px[size_t(ty) * dst.w + tx];
+            uint32_t r = 0;
+            for (int sh8 = 0; sh8 < 32; sh8 += 8) {
+                uint32_t sc = (s >> sh8) & 255, dc = (d >> sh8) & 255;
+                r |= std::min<uint32_t>(255, sc + (dc * (255 - a) + 127) / 255) << sh8;
+            }
+            d = r;
+        }
+}
+
+Rgba cropOf(const Rgba& img, int x0, int y0, int w, int h) {
+    Rgba out(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) out.px[size_t(y) * w + x] = img.at(x0 + x, y0 + y);
+    return out;
 }
 
 }  // namespace artgen

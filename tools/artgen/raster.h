@@ -44,6 +44,15 @@ cairo_surface_t* makeA8Surface(const Gray& g);
 
 Gray alphaOf(const Rgba& img);
 
+// Copies src into dst at (dx, dy), clipped to dst.
+void blit(Rgba& dst, const Rgba& src, int dx, int dy);
+// Composites the region (sx0, sy0, sw, sh) of src over dst at (dx, dy); both premultiplied.
+// sw, sh < 0: the whole of src.
+void over(Rgba& dst, const Rgba& src, int dx, int dy, int sx0 = 0, int sy0 = 0, int sw = -1,
+          int sh = -1);
+// The pixels of `img` in the rectangle, which must lie inside it.
+Rgba cropOf(const Rgba& img, int x, int y, int w, int h);
+
 std::string encodePng(const Rgba& img);
 std::string encodePngGray(const Gray& img);
 // JPEG has no alpha: the picture is laid on white first.
