@@ -114,6 +114,15 @@ class Piece:
     def d(self):
         return " ".join(self.paths)
 
+    @property
+    def shapes(self):
+        """The piece as separate paths, so overlapping parts never cancel each other out."""
+        return [self.d] if self.evenodd else self.paths
+
+    def elements(self, attrs):
+        rule = ' fill-rule="evenodd"' if self.evenodd else ""
+        return "".join(f'<path d="{d}"{attrs}{rule}/>' for d in self.shapes)
+
 
 class Picture:
     def __init__(self, w, h, outline=6.0):
@@ -127,8 +136,9 @@ class Picture:
     def piece(self, name, paths, evenodd=False):
         self.pieces.append(Piece(name, paths, evenodd))
 
-    def line(self, d, width=4.0, extra=""):
-        self.ink.append(f'<path d="{d}" stroke-width="{f(width)}"{extra}/>')
+    def line(self, d, width=4.0, inside=None):
+        """An ink line; `inside` names a piece the line stays within."""
+        self.ink.append((d, width, inside))
 
     def fill(self, d, evenodd=False):
         rule = ' fill-rule="evenodd"' if evenodd else ""
@@ -167,7 +177,10 @@ class Picture:
             out.append(f'<g id="c{g}">')
             for p in sorted([p for p in self.pieces if p.group == g], key=lambda p: -p.number):
                 rule = ' fill-rule="evenodd"' if p.evenodd else ""
-                out.append(f'  <path id="{p.name}" fill="{PALETTE[g]}" d="{p.d}"{rule}/>')
+                if len(p.shapes) == 1:
+                    out.append(f'  <path id="{p.name}" fill="{PALETTE[g]}" d="{p.d}"{rule}/>')
+                else:
+                    out.append(f'  <g id="{p.name}" fill="{PALETTE[g]}">{p.elements("")}</g>')
             out.append("</g>")
         out.append('<g id="shade">')
         out += ["  " + s for s in self.shade]
@@ -175,24 +188,33 @@ class Picture:
         out.append(f'<g id="ink" fill="none" stroke="{INK}" stroke-linejoin="round" stroke-linecap="round">')
         for i, p in enumerate(self.pieces):
             rule = ' clip-rule="evenodd"' if p.evenodd else ""
-            out.append(f'  <clipPath id="k{i}"><path d="{p.d}"{rule}/></clipPath>')
+            paths = "".join(f'<path d="{d}"{rule}/>' for d in p.shapes)
+            out.append(f'  <clipPath id="k{i}">{paths}</clipPath>')
             strokes = [p.d] if p.evenodd or len(p.paths) == 1 else p.paths
             for j, s in enumerate(strokes):
-                hide = [q.d for q in self.above(p)]
-                if not p.evenodd and len(p.paths) > 1:
-                    hide += [o for k, o in enumerate(p.paths) if k != j]
-                if hide:
+                hide = [q for q in self.above(p)]
+                others = [o for k, o in enumerate(p.paths) if k != j] if len(strokes) > 1 else []
+                if hide or others:
                     out.append(f'  <mask id="m{i}_{j}" maskUnits="userSpaceOnUse" x="-20" y="-20" '
                                f'width="{W + 40}" height="{H + 40}">')
                     out.append(f'    <rect x="-20" y="-20" width="{W + 40}" height="{H + 40}" fill="#ffffff"/>')
-                    for d in hide:
+                    for q in hide:
+                        out.append("    " + q.elements(' fill="#000000" stroke="none"'))
+                    for d in others:
                         out.append(f'    <path d="{d}" fill="#000000" stroke="none"/>')
                     out.append("  </mask>")
                     out.append(f'  <g mask="url(#m{i}_{j})"><path d="{s}" stroke-width="{f(2 * self.outline)}" '
                                f'clip-path="url(#k{i})"/></g>')
                 else:
                     out.append(f'  <path d="{s}" stroke-width="{f(2 * self.outline)}" clip-path="url(#k{i})"/>')
-        out += ["  " + s for s in self.ink]
+        index = {p.name: i for i, p in enumerate(self.pieces)}
+        for item in self.ink:
+            if isinstance(item, str):
+                out.append("  " + item)
+                continue
+            d, width, inside = item
+            clip = f' clip-path="url(#k{index[inside]})"' if inside else ""
+            out.append(f'  <path d="{d}" stroke-width="{f(width)}"{clip}/>')
         out.append("</g>")
         out.append("</svg>")
         return "\n".join(out) + "\n"

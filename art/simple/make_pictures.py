@@ -37,7 +37,7 @@ def candy(p):
     p.piece("c1-1", ellipse(194.5, 81.5, 103.5, 81.5))
     # The swirl on the sweet and the pleats of the wrapper.
     for dx in (-52, 0, 52):
-        p.line(f"M{150 + dx},12 C{118 + dx},50 {232 + dx},105 {196 + dx},152", 5)
+        p.line(f"M{150 + dx},2 C{118 + dx},50 {232 + dx},105 {196 + dx},162", 5, inside="c1-1")
     for y0, y1 in ((76, 36), (82, 82), (88, 128)):
         p.line(f"M92,{y0} Q60,{(y0 + y1) / 2} 24,{y1}", 3.5)
         p.line(f"M297,{y0 + 1} Q329,{(y0 + y1) / 2 + 1} 365,{y1 + 1}", 3.5)
@@ -179,61 +179,70 @@ def balloon(p):
 
 @picture("l06", 466, 280)
 def airplane(p):
-    p.comment = "A propeller aeroplane flying right: blue body, yellow wing, cyan canopy."
-    p.piece("c5-1", ellipse(305, 105, 54, 45))
-    body = smooth_pts([(434, 160), (420, 128), (380, 115), (300, 112), (200, 113), (120, 117),
-                       (52, 108), (30, 116), (34, 140), (70, 166), (130, 196), (220, 204),
-                       (320, 204), (392, 198), (424, 184)], n=16)
+    p.comment = "A propeller aeroplane flying left: blue body, yellow wing, cyan canopy."
+
+    def X(pts):
+        return [(466 - x, y) for x, y in pts]
+
+    p.piece("c5-1", ellipse(161, 105, 54, 45))
+    body = X(smooth_pts([(434, 160), (420, 128), (380, 115), (300, 112), (200, 113), (120, 117),
+                         (52, 108), (30, 116), (34, 140), (70, 166), (130, 196), (220, 204),
+                         (320, 204), (392, 198), (424, 184)], n=16))
     # The front lies on the back half, so the panel line is the front's own edge.
-    p.piece("c6-1", poly(right_of(body, 236)))
-    p.piece("c6-2", poly(body))
-    p.piece("c6-3", rounded([(36, 128), (40, 20), (82, 16), (146, 120)], 14))
-    p.piece("c3-1", rounded([(172, 154), (322, 148), (292, 238), (212, 244)], 18))
-    p.piece("c4-1", rounded([(30, 146), (122, 144), (106, 196), (26, 194)], 12))
-    p.piece("c2-1", ellipse(431, 160, 16, 117, rot=12))
-    p.piece("c2-2", circle(140, 240, 30))
-    p.fill(circle(431, 160, 11))
-    p.line("M140,199 L140,212", 6)
-    p.fill(circle(140, 240, 10))
-    for x in (150, 192):
+    p.piece("c6-1", poly(left_of(body, 230)))
+    p.piece("c6-2", poly(right_of(body, 224)))
+    p.piece("c6-3", rounded(X([(36, 128), (40, 20), (82, 16), (146, 120)]), 14))
+    p.piece("c3-1", rounded(X([(172, 154), (322, 148), (292, 238), (212, 244)]), 18))
+    p.piece("c4-1", rounded(X([(30, 146), (122, 144), (106, 196), (26, 194)]), 12))
+    p.piece("c2-1", ellipse(35, 160, 16, 117, rot=-12))
+    p.piece("c2-2", circle(326, 240, 30))
+    p.fill(circle(35, 160, 11))
+    p.line("M326,199 L326,212", 6)
+    p.fill(circle(326, 240, 10))
+    for x in (316, 274):
         p.line(f"M{x - 11},140 a11,11 0 1 0 22,0 a11,11 0 1 0 -22,0", 4)
-    p.line("M268,104 L342,104 M305,64 L305,114", 4)
-    p.line("M252,170 Q330,180 410,168", 4)
-    p.line("M4,132 L22,132 M0,152 L20,152 M8,172 L26,172", 4)
-    p.glint(ellipse(282, 88, 16, 9, rot=-25), 0.6)
-    p.glint("M250,126 Q330,120 396,128", 0.4, 7)
+    p.line("M124,104 L198,104 M161,64 L161,114", 4)
+    p.line("M214,170 Q136,180 56,168", 4)
+    p.line("M444,132 L462,132 M446,152 L466,152 M440,172 L458,172", 4)
+    p.glint(ellipse(184, 88, 16, 9, rot=25), 0.6)
+    p.glint("M216,126 Q136,120 70,128", 0.4, 7)
 
 
 @picture("l07", 265, 357)
 def owl(p):
     p.comment = "A violet owl on a green branch, big blue eyes, orange beak, red feet."
-    p.piece("c4-1", [rrect(0, 290, 265, 52, 26),
-                     smooth([(212, 296), (226, 270), (254, 258), (262, 266), (250, 290), (228, 302)])])
-    p.piece("c7-3", smooth([(132, 314), (72, 302), (36, 244), (30, 162), (42, 92), (48, 44), (56, 8),
-                            (96, 44), (132, 38), (169, 44), (209, 8), (217, 44), (223, 92),
-                            (235, 162), (229, 244), (193, 302)]))
-    wing = [(50, 150), (22, 200), (15, 250), (38, 286), (76, 258), (84, 198)]
+
+    def Y(pts, top=46, k=0.8):
+        return [(x, top + (y - 8) * k) for x, y in pts]
+
+    p.piece("c4-1", [rrect(0, 294, 265, 52, 26),
+                     smooth([(212, 300), (226, 274), (254, 262), (262, 270), (250, 294), (228, 306)])])
+    p.piece("c7-3", smooth(Y([(132, 314), (72, 302), (36, 244), (30, 162), (42, 92), (48, 44), (56, 8),
+                              (96, 44), (132, 38), (169, 44), (209, 8), (217, 44), (223, 92),
+                              (235, 162), (229, 244), (193, 302)])))
+    wing = Y([(52, 150), (24, 200), (18, 248), (38, 280), (70, 256), (76, 198)])
     p.piece("c7-1", smooth(wing))
     p.piece("c7-2", smooth(mirror(wing, 132.5)))
-    p.piece("c3-1", ellipse(132.5, 236, 55, 62))
-    p.piece("c6-1", circle(88, 110, 40))
-    p.piece("c6-2", circle(177, 110, 40))
-    p.piece("c2-1", rounded([(99, 146), (166, 146), (132.5, 210)], 9))
-    for key, x0 in (("c1-1", 70), ("c1-2", 134)):
-        p.piece(key, [ellipse(x0 + 11, 305, 11, 25), ellipse(x0 + 31, 309, 11, 25),
-                      ellipse(x0 + 51, 305, 11, 25)])
-    p.fill(circle(92, 114, 17))
-    p.fill(circle(173, 114, 17))
-    p.glint(circle(86, 107, 6), 0.95)
-    p.glint(circle(167, 107, 6), 0.95)
-    for y in (214, 240, 266):
-        for x in (106, 132, 158):
-            if y == 266 and x != 132:
+    p.piece("c3-1", ellipse(132.5, 218, 44, 52))
+    p.piece("c6-1", circle(90, 128, 36))
+    p.piece("c6-2", circle(175, 128, 36))
+    p.piece("c2-1", rounded([(100, 158), (165, 158), (132.5, 214)], 9))
+    p.piece("c1-1", ellipse(104, 300, 33, 26))
+    p.piece("c1-2", ellipse(161, 300, 33, 26))
+    for cx in (104, 161):
+        p.line(f"M{cx - 11},286 L{cx - 13},320 M{cx + 11},286 L{cx + 13},320", 3.5)
+    p.fill(circle(93, 131, 15))
+    p.fill(circle(172, 131, 15))
+    p.glint(circle(88, 125, 5.5), 0.95)
+    p.glint(circle(167, 125, 5.5), 0.95)
+    for y in (206, 230, 254):
+        for x in (112, 132.5, 153):
+            if y == 254 and x != 132.5:
                 continue
-            p.line(f"M{x - 11},{y} q11,11 22,0", 3.5)
-    p.line("M56,30 L72,52 M209,30 L193,52", 3.5)
-    p.line("M30,316 L72,316 M196,318 L240,318", 3.5)
-    p.glint(f"M70,52 Q100,34 130,36", 0.4, 8)
+            p.line(f"M{x - 10},{y} q10,10 20,0", 3.5)
+    p.line("M56,70 L72,88 M209,70 L193,88", 3.5)
+    p.line("M30,320 L72,320 M196,322 L240,322", 3.5)
+    p.glint("M72,86 Q100,72 130,74", 0.4, 8)
 
 
 @picture("l08", 455, 353)
@@ -241,11 +250,11 @@ def train(p):
     p.comment = "A steam engine puffing to the right: violet cab and boiler, yellow wheels."
     p.piece("c8-1", [circle(306, 42, 30), circle(346, 34, 29), circle(330, 58, 22)])
     p.piece("c8-2", [circle(216, 44, 24), circle(244, 38, 22), circle(236, 58, 17)])
-    p.piece("c4-1", rounded([(316, 68), (384, 68), (368, 110), (362, 162), (338, 162), (332, 110)], 6))
-    p.piece("c4-2", rounded([(376, 222), (420, 222), (455, 302), (384, 302)], 8))
     p.piece("c6-1", rrect(22, 62, 166, 50, 14))
     p.piece("c7-1", rrect(40, 96, 136, 180, 10))
     p.piece("c7-2", [rrect(160, 150, 250, 126, 42), ellipse(266, 150, 30, 18)])
+    p.piece("c4-1", rounded([(316, 68), (384, 68), (368, 110), (362, 162), (338, 162), (332, 110)], 6))
+    p.piece("c4-2", rrect(350, 148, 72, 130, 30))
     p.piece("c5-1", rrect(68, 120, 80, 68, 12))
     p.piece("c3-1", circle(105, 285, 52))
     p.piece("c3-2", circle(245, 295, 42))
@@ -260,8 +269,8 @@ def train(p):
     p.line("M0,341 L455,341", 6)
     for x in range(12, 455, 36):
         p.fill(rrect(x, 344, 18, 9, 3))
-    p.line("M232,152 L232,272 M310,152 L310,272", 4)
-    p.line("M392,176 m-13,0 a13,13 0 1 0 26,0 a13,13 0 1 0 -26,0", 4)
+    p.line("M232,152 L232,272 M300,152 L300,272", 4)
+    p.line("M386,196 m-16,0 a16,16 0 1 0 32,0 a16,16 0 1 0 -32,0 M372,240 L400,240", 4)
     p.line("M58,206 L158,206", 4)
     p.glint("M184,166 Q280,160 380,166", 0.4, 8)
     p.glint(rrect(78, 128, 12, 28, 5), 0.6)
@@ -273,14 +282,14 @@ def teddy(p):
     p.piece("c9-6", ellipse(150, 240, 96, 92))
     p.piece("c9-2", ellipse(62, 215, 30, 52, rot=25))
     p.piece("c9-3", ellipse(238, 215, 30, 52, rot=-25))
-    p.piece("c9-4", ellipse(92, 300, 52, 44))
-    p.piece("c9-5", ellipse(208, 300, 52, 44))
+    p.piece("c9-4", ellipse(92, 304, 52, 44))
+    p.piece("c9-5", ellipse(208, 304, 52, 44))
     p.piece("c9-1", [circle(150, 92, 78), circle(82, 40, 31), circle(218, 40, 31)])
-    p.piece("c8-1", ellipse(150, 222, 50, 40))
-    p.piece("c7-1", ellipse(88, 308, 30, 28))
-    p.piece("c7-2", ellipse(212, 308, 30, 28))
-    p.piece("c4-1", [rounded([(150, 171), (100, 142), (100, 200)], 10),
-                     rounded([(150, 171), (200, 142), (200, 200)], 10), circle(150, 171, 15)])
+    p.piece("c8-1", ellipse(150, 236, 46, 30))
+    p.piece("c7-1", ellipse(88, 312, 30, 28))
+    p.piece("c7-2", ellipse(212, 312, 30, 28))
+    p.piece("c4-1", [rounded([(162, 171), (100, 142), (100, 200)], 10),
+                     rounded([(138, 171), (200, 142), (200, 200)], 10), circle(150, 171, 16)])
     p.line("M68,50 A16,16 0 0 1 92,26 M232,50 A16,16 0 0 0 208,26", 4)
     p.fill(ellipse(122, 82, 9, 12))
     p.fill(ellipse(178, 82, 9, 12))
@@ -289,7 +298,7 @@ def teddy(p):
     p.line(ellipse(150, 124, 38, 28), 4)
     p.fill(rounded([(134, 106), (166, 106), (150, 124)], 6))
     p.line("M150,124 L150,134 M136,138 Q150,148 164,138", 4)
-    for cx, cy in ((88, 308), (212, 308)):
+    for cx, cy in ((88, 312), (212, 312)):
         p.line(ellipse(cx, cy + 7, 12, 9), 3)
         for dx in (-13, 0, 13):
             p.line(circle(cx + dx, cy - 12 + abs(dx) * 0.3, 4), 3)
@@ -310,9 +319,9 @@ def ship(p):
     p.piece("c8-3", sail(34, 180, 128, 240))
     p.piece("c8-4", sail(44, 118, 124, 168))
     p.piece("c8-5", rounded([(230, 88), (288, 242), (228, 242)], 8))
-    p.piece("c10-1", rounded([(8, 236), (286, 236), (272, 300), (240, 326), (48, 326), (22, 300)], 14))
+    p.piece("c10-1", rounded([(8, 236), (286, 236), (274, 290), (244, 312), (44, 312), (20, 290)], 14))
     p.piece("c10-2", "M172,30 Q202,22 232,32 L232,80 Q202,70 172,80 Z")
-    p.piece("c1-1", circle(230, 276, 29) + " " + circle(230, 276, 14), evenodd=True)
+    p.piece("c1-1", circle(230, 276, 29))
     p.piece("c7-1", rounded([(89, 50), (156, 80), (89, 110)], 6))
     waves = []
     for k, (x0, x1) in enumerate(((0, 92), (64, 164), (136, 234), (206, 288))):
@@ -327,6 +336,8 @@ def ship(p):
     for x in (60, 112, 164):
         p.line(f"M{x - 11},268 a11,11 0 1 0 22,0 a11,11 0 1 0 -22,0", 4)
     p.line("M14,250 L280,250", 4)
+    p.fill(circle(230, 276, 13))
+    p.line("M206,260 L214,266 M254,260 L246,266 M206,292 L214,286 M254,292 L246,286", 5)
     p.line("M196,44 m-8,0 a8,8 0 1 0 16,0 a8,8 0 1 0 -16,0 M190,60 L214,70 M214,60 L190,70", 3)
     p.shade.append('<circle cx="202" cy="44" r="8" fill="#ffffff" fill-opacity="0.9"/>')
     p.shade.append('<path d="M190,60 L214,70 M214,60 L190,70" stroke="#ffffff" stroke-opacity="0.9" '
@@ -367,8 +378,8 @@ def car(p):
     p.piece("c6-2", rounded([(240, 50), (292, 50), (314, 62), (342, 140), (240, 140)], 12))
     p.piece("c8-1", circle(110, 288, 31))
     p.piece("c8-2", circle(325, 288, 31))
-    p.piece("c1-2", rrect(0, 236, 58, 52, 16))
-    p.piece("c1-1", rrect(372, 236, 58, 52, 16))
+    p.piece("c1-2", rrect(0, 238, 58, 56, 16))
+    p.piece("c1-1", rrect(322, 238, 108, 56, 16))
     for cx in (110, 325):
         p.fill(circle(cx, 288, 52) + " " + circle(cx, 288, 29), evenodd=True)
         p.fill(circle(cx, 288, 8))
@@ -427,20 +438,20 @@ def sunflower(p):
 @picture("l14", 327, 381)
 def penguin(p):
     p.comment = "A penguin in a red bobble hat with a yellow cuff, bow tie and beak."
-    p.piece("c10-3", ellipse(163.5, 208, 120, 162))
+    p.piece("c10-3", ellipse(163.5, 200, 120, 150))
     p.piece("c10-1", ellipse(46, 222, 30, 74, rot=18))
     p.piece("c10-2", ellipse(281, 222, 30, 74, rot=-18))
-    p.piece("c8-1", smooth([(163.5, 116), (130, 94), (96, 102), (80, 142), (88, 188), (76, 242),
-                            (82, 300), (112, 344), (163.5, 360), (215, 344), (245, 300), (251, 242),
-                            (239, 188), (247, 142), (231, 102), (197, 94)]))
-    p.piece("c2-1", ellipse(118, 352, 42, 25))
-    p.piece("c2-2", ellipse(209, 352, 42, 25))
-    p.piece("c1-1", smooth([(76, 78), (110, 26), (168, 4), (232, 8), (262, 24), (252, 78)]))
+    p.piece("c8-1", smooth([(163.5, 132), (130, 118), (98, 124), (80, 152), (88, 190), (76, 242),
+                            (82, 292), (112, 330), (163.5, 344), (215, 330), (245, 292), (251, 242),
+                            (239, 190), (247, 152), (229, 124), (197, 118)]))
+    p.piece("c2-1", ellipse(126, 352, 42, 27))
+    p.piece("c2-2", ellipse(201, 352, 42, 27))
+    p.piece("c1-1", "M80,80 C90,30 140,4 190,4 C230,4 255,14 262,30 L250,80 Z")
     p.piece("c3-1", circle(266, 32, 29))
     p.piece("c3-2", rrect(66, 52, 195, 52, 26))
     p.piece("c3-3", rounded([(129, 156), (198, 156), (163.5, 216)], 10))
-    p.piece("c3-4", [rounded([(163.5, 250), (110, 220), (110, 280)], 10),
-                     rounded([(163.5, 250), (217, 220), (217, 280)], 10), circle(163.5, 250, 15)])
+    p.piece("c3-4", [rounded([(175.5, 250), (110, 220), (110, 280)], 10),
+                     rounded([(151.5, 250), (217, 220), (217, 280)], 10), circle(163.5, 250, 16)])
     p.fill(ellipse(130, 140, 10, 14))
     p.fill(ellipse(197, 140, 10, 14))
     p.glint(circle(127, 134, 4), 0.95)
@@ -448,8 +459,8 @@ def penguin(p):
     p.line("M148,184 L179,184", 3.5)
     for x in (96, 132, 168, 204, 240):
         p.line(f"M{x},58 L{x},98", 3.5)
-    p.line("M100,346 L104,362 M118,344 L118,364 M136,346 L132,362", 3)
-    p.line("M191,346 L195,362 M209,344 L209,364 M227,346 L223,362", 3)
+    p.line("M108,346 L112,364 M126,344 L126,366 M144,346 L140,364", 3)
+    p.line("M183,346 L187,364 M201,344 L201,366 M219,346 L215,364", 3)
     p.glint(ellipse(60, 190, 7, 26, rot=18), 0.3)
     p.glint(ellipse(255, 24, 8, 6), 0.6)
 
@@ -481,15 +492,19 @@ def cake(p):
     p.piece("c8-1", rounded([(0, 102), (267, 102), (267, 352), (0, 352)], 24))
     p.piece("c8-2", "M55,108 L55,36 Q55,20 71,20 L196,20 Q212,20 212,36 L212,108 Z")
 
-    def drip(x0, x1, y0, base, depth, period):
+    def drip(x0, x1, y0, base, depth, period, under=None):
         bottom = []
         for k in range(81):
             x = x1 - (x1 - x0) * k / 80
-            u = (x - x0) / period
-            bottom.append((x, base + depth * (0.5 - 0.5 * math.cos(2 * math.pi * u)) ** 3))
+            y = base + depth * (0.5 - 0.5 * math.cos(2 * math.pi * (x - x0) / period)) ** 3
+            if under:
+                # Runs deep under a cherry so the icing stays one piece.
+                cx, reach, half = under
+                y = max(y, base + reach * max(0.0, 1 - ((x - cx) / half) ** 2))
+            bottom.append((x, y))
         return poly([(x0, y0), (x1, y0)] + bottom)
 
-    top = drip(50, 217, 14, 40, 26, 167 / 5)
+    top = drip(50, 217, 14, 40, 26, 167 / 5, under=(133.5, 46, 42))
     p.piece("c10-1", top)
     p.piece("c10-2", drip(24, 243, 102, 132, 34, 219 / 6))
     p.piece("c3-1", rounded(star_pts(62, 206, 32, 15), 4))
@@ -510,6 +525,30 @@ def cake(p):
     p.glint("M12,140 L12,320", 0.35, 7)
 
 
+def count_parts(rows, w, h, ignore=30):
+    solid = [[row[4 * x + 3] >= 128 and row[4 * x] < 128 for x in range(w)] for row in rows]
+    seen = [[False] * w for _ in range(h)]
+    parts = 0
+    for sy in range(h):
+        for sx in range(w):
+            if not solid[sy][sx] or seen[sy][sx]:
+                continue
+            stack, n = [(sx, sy)], 0
+            seen[sy][sx] = True
+            while stack:
+                x, y = stack.pop()
+                n += 1
+                for dx in (-1, 0, 1):
+                    for dy in (-1, 0, 1):
+                        nx, ny = x + dx, y + dy
+                        if 0 <= nx < w and 0 <= ny < h and solid[ny][nx] and not seen[ny][nx]:
+                            seen[ny][nx] = True
+                            stack.append((nx, ny))
+            if n >= ignore:
+                parts += 1
+    return parts
+
+
 def check(level, pic):
     """Each piece's visible box, rendered the way the pipeline will see it (1x)."""
     import pngread
@@ -517,8 +556,7 @@ def check(level, pic):
     for piece in pic.pieces:
         hide = pic.above(piece)
         def el(q, colour):
-            rule = ' fill-rule="evenodd"' if q.evenodd else ""
-            return f'<path d="{q.d}" fill="{colour}"{rule}/>'
+            return q.elements(f' fill="{colour}"')
 
         body = [el(piece, "#000000")]
         body += [el(q, "#ffffff") for q in sorted(hide, key=lambda q: (groups.index(q.group), -q.number))]
@@ -528,6 +566,8 @@ def check(level, pic):
             src, out = os.path.join(tmp, "p.svg"), os.path.join(tmp, "p.png")
             open(src, "w").write(svg)
             subprocess.run(["rsvg-convert", "-o", out, src], check=True)
+            if "--keep" in sys.argv:
+                subprocess.run(["cp", out, f"/tmp/vis_{level}_{piece.name}.png"], check=True)
             w, h, rows = pngread.read_rgba(out)
         x0, y0, x1, y1 = w, h, -1, -1
         for y, row in enumerate(rows):
@@ -535,7 +575,10 @@ def check(level, pic):
                 if row[4 * x + 3] >= 128 and row[4 * x] < 128:
                     x0, y0, x1, y1 = min(x0, x), min(y0, y), max(x1, x), max(y1, y)
         bw, bh = x1 - x0 + 1, y1 - y0 + 1
-        flag = "" if bw >= 57 and bh >= 49 else "   <-- small"
+        flag = "" if 57 <= bw <= 361 and 49 <= bh <= 250 else "   <-- size"
+        parts = count_parts(rows, w, h)
+        if parts != 1:
+            flag += f"   <-- {parts} parts"
         print(f"{level} {piece.name:6} at {x0},{y0}  {bw} x {bh}{flag}")
 
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/artgen/packer.h"
@@ -65,6 +66,11 @@ struct PackSpec {
                               const LevelPaths&)>
         builder;
     std::function<std::vector<std::string>(const PackSpec&, const LevelSpec&)> outputs;
+
+    // A pack that fixes where a level's frames lie in its cover texture gives each frame's
+    // top-left corner; the frames are placed so only when every frame of the level has one.
+    std::function<std::optional<std::pair<int, int>>(const LevelSpec&, const std::string& path)>
+        framePlace;
 
     const LevelSpec* findLevel(const std::string& level) const;
     const FixedPiece* findFixed(const std::string& level, const std::string& path) const;
