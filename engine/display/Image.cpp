@@ -72,9 +72,9 @@ void Image::draw(RenderContext& rc, const Affine& parentWorld, float parentAlpha
     Color col{fill_.r, fill_.g, fill_.b, fill_.a * a};
     rc.drawQuad(*tex, src, c, col, blendMode);
     if (brightness_ > 0) {
-        if (const Texture* sil = rc.silhouetteOf(*tex))
-            rc.drawQuad(*sil, src, c, {brightness_, brightness_, brightness_, col.a},
-                        BlendMode::Add);
+        // The picture once more, added: its light parts lighten, its dark lines stay dark.
+        const Color lift{col.r * brightness_, col.g * brightness_, col.b * brightness_, col.a};
+        rc.drawQuad(*tex, src, c, lift, BlendMode::Add);
     }
 }
 

@@ -9,9 +9,9 @@
 
 namespace eng {
 
-// A texture region shown at a display size. Colour = texture * fill colour, then the
-// brightness intensity is added to r, g, b (drawn as a second, additive pass through a
-// white silhouette of the texture, so no texture is rewritten per intensity).
+// A texture region shown at a display size. Colour = texture * fill colour * (1 + brightness
+// intensity): the brightness lifts what the picture shows, in its tint, and leaves its dark
+// line work dark (drawn as a second, additive pass of the same texture).
 class Image : public DisplayObject {
   public:
     // src in texture pixels; w, h the display size.

@@ -382,21 +382,6 @@ std::shared_ptr<Texture> RenderContext::createTexture(int w, int h,
     return tex;
 }
 
-const Texture* RenderContext::silhouetteOf(const Texture& tex) {
-    auto& mut = const_cast<Texture&>(tex);
-    if (!mut.silhouetteTried) {
-        mut.silhouetteTried = true;
-        std::vector<std::uint8_t> px = tex.pixels();
-        if (!px.empty()) {
-            for (std::size_t i = 0; i + 3 < px.size(); i += 4) px[i] = px[i + 1] = px[i + 2] = 255;
-            mut.silhouette =
-                createTexture(tex.pixelWidth(), tex.pixelHeight(), px, tex.width(), tex.height());
-            if (mut.silhouette) mut.silhouette->keepPixels({});
-        }
-    }
-    return mut.silhouette.get();
-}
-
 const Texture& RenderContext::premultipliedOf(const Texture& tex) {
     auto& mut = const_cast<Texture&>(tex);
     if (!mut.premultipliedTried) {

@@ -69,9 +69,6 @@ class RenderContext {
     // size its source rectangles are measured in (a copy of another texture's pixels).
     std::shared_ptr<Texture> createTexture(int w, int h, const std::vector<std::uint8_t>& rgba,
                                            int unitW = 0, int unitH = 0);
-    // White where the texture is, with its alpha: the brightness pass adds through it.
-    // Made on first use and kept with the texture; null when its pixels are unreadable.
-    const Texture* silhouetteOf(const Texture& tex);
     // The texture with its colour multiplied by its alpha (itself when its pixels are gone).
     const Texture& premultipliedOf(const Texture& tex);
 

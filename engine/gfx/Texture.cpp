@@ -32,8 +32,6 @@ void Texture::replace(SDL_Texture* tex, int pw, int ph, std::string path) {
     serial_ = nextSerial();
     pixels_.clear();
     pixelsTried_ = false;
-    silhouette.reset();
-    silhouetteTried = false;
     premultiplied.reset();
     premultipliedTried = false;
 }

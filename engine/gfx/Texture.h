@@ -49,10 +49,7 @@ class Texture {
     // width() and height() units stay. Drops what was derived from the old pixels.
     void replace(SDL_Texture* tex, int pw, int ph, std::string path);
 
-    // Derived textures kept as long as this one: the brightness silhouette, and the
-    // premultiplied copy that "screen" blending needs.
-    std::shared_ptr<Texture> silhouette;
-    bool silhouetteTried = false;
+    // The premultiplied copy that "screen" blending needs, kept as long as this one.
     std::shared_ptr<Texture> premultiplied;
     bool premultipliedTried = false;
 

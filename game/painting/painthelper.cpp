@@ -52,8 +52,11 @@ std::shared_ptr<painthelper> painthelper::init(PaintParams& params) const {
     self->front_group->insert(0, self->paint);
     self->paint->alpha = 0;
 
-    self->left_pieces_count = *params.num_pieces_to_color;
     self->pieces = *params.pieces;
+    self->num_pieces_to_color = *params.num_pieces_to_color;
+    self->volk_paint_num = *params.volk_paint_num;
+    if (self->game_type == 2) self->checkWolfSettings();
+    self->left_pieces_count = self->num_pieces_to_color;
     for (int n = 1; n <= 10; ++n) self->colors[palette::keyOf(n)] = palette::pots[size_t(n - 1)];
 
     if (GB.mixer) {
@@ -78,7 +81,7 @@ std::shared_ptr<painthelper> painthelper::init(PaintParams& params) const {
     self->createColorButtons(self->pieces);
     self->createBulb();
     GB.sfx.play(GB.sfx.harvest_theme, {eng::Mixer::kMusicChannel, -1});
-    // Wolf mode starts its head animation here.
+    if (self->game_type == 2) self->startWolfHead();
 
     enterframe_add(self->onEnterFrameCallback);
     return self;
@@ -272,6 +275,7 @@ void painthelper::stopRunning() {
     enterframe_remove(onEnterFrameCallback);
     enterframe_remove(congrat_onEnterFrameCallback);
     enterframe_remove(drag_onEnterFrameCallback);
+    enterframe_remove(volk_head.update_animations);
     if (!sound_drop.empty()) {
         for (auto it = sound_drop.rbegin(); it != sound_drop.rend(); ++it)
             if (GB.mixer && *it != eng::SoundId::None) GB.mixer->disposeSound(*it);

@@ -16,6 +16,7 @@
 #include "game/frame.h"
 #include "game/framework/animationhelper.h"
 #include "game/framework/imghelper.h"
+#include "game/framework/skeletalanimation.h"
 #include "game/painting/levelgrid.h"
 #include "game/painting/paintparams.h"
 #include "game/painting/piecehold.h"
@@ -96,6 +97,24 @@ class painthelper {
     void fillWaterColor(const std::string& key);
     void startBulbExplode();
 
+    // Wolf mode: one run of the paw and the repairs it asks for.
+    struct Batch {
+        int counter = 0;                // repairs still needed; this batch's pieces count it down
+        std::optional<PieceHold> hold;  // a right touch on one of its pieces, while held
+        std::vector<int> ordinals;      // piece numbers not yet drawn, shuffled
+        std::shared_ptr<eng::DisplayObject> paw;
+        std::shared_ptr<animationhelper> anim;
+    };
+    void startWolfHead();
+    // Keeps volk_paint_num and num_pieces_to_color to whole batches the picture can give.
+    void checkWolfSettings();
+    void fillRandomPieces(const PiecesTable& pieces, const std::shared_ptr<eng::Group>& group,
+                          int counter, int batchSize);
+    std::shared_ptr<eng::Image> getImageWithColor(const PieceRecord& piece, const std::string& key);
+    std::shared_ptr<eng::Rect> getMaskPiece(const PieceRecord& piece);
+    // The smear's colour for a draw r (1..10): never the piece's own group's.
+    static std::string smearColor(int r, const std::string& own);
+
     // Bubble stage.
     void endQuest(const PiecesTable& pieces);
     // The touch handler of a stage bubble (the pop); true: taken.
@@ -138,6 +157,11 @@ class painthelper {
     std::shared_ptr<animationhelper> congrat_animation, tutor_animation;
 
     int game_type = 1;
+    // Wolf mode's settings and what it runs.
+    int num_pieces_to_color = 0;
+    int volk_paint_num = 1;
+    AnimationRecord volk_head;
+    std::vector<std::shared_ptr<Batch>> batches;
     // The bubble stage's drag list and frame function.
     std::vector<std::shared_ptr<Drop>> drag_list;
     // Drops on their bubbles: a drop whose bubble the particle system ends by itself

@@ -98,11 +98,23 @@ TEST_P(RenderTest, ImageTintBrightnessAndTransparency) {
     EXPECT_TRUE(near(px(250, 200), {0, 0, 0.4f}));  // transparent half
     img->setFillColor(1, 0.5f, 0);
     EXPECT_TRUE(near(px(150, 200), {1, 0.5f, 0}));
-    img->setBrightness(0.4f);  // added after the tint
-    EXPECT_TRUE(near(px(150, 200), {1, 0.9f, 0.4f}));
+    img->setBrightness(0.4f);  // lifts the tinted picture
+    EXPECT_TRUE(near(px(150, 200), {1, 0.7f, 0}));
     EXPECT_TRUE(near(px(250, 200), {0, 0, 0.4f}));  // not where the picture is clear
     img->clearEffect();
     EXPECT_TRUE(near(px(150, 200), {1, 0.5f, 0}));
+
+    // A bright tint and a strong brightness: the picture's light area takes a lighter tint,
+    // its dark lines stay dark instead of greying.
+    auto lines = h->engine().newImage((dir / "dot.png").string(), 320, 320);
+    ASSERT_TRUE(lines);
+    lines->x = 400;
+    lines->y = 80;
+    layer().insert(lines);
+    lines->setFillColor(0.2f, 0.4f, 0.6f);
+    lines->setBrightness(0.6f);
+    EXPECT_TRUE(near(px(560, 240), {0.32f, 0.64f, 0.96f}));
+    EXPECT_TRUE(near(px(404, 84), {0, 0, 0}));
 }
 
 TEST_P(RenderTest, BlendModes) {

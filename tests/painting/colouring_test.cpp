@@ -84,7 +84,7 @@ TEST_F(Colouring, WolfModeLaysNoCoversOrMasks) {
     auto pp = params(tenPieces());
     pp.game_type = 2;
     inst = GB.painthelper.init(pp);
-    EXPECT_EQ(inst->front_group->numChildren(), withPieces - 20);
+    EXPECT_EQ(inst->front_group->numChildren(), withPieces - 20 + 1);  // and the wolf's head
     EXPECT_EQ(inst->buttons.size(), 3u);
     EXPECT_TRUE(inst->water.obj);
 }

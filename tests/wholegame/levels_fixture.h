@@ -217,24 +217,34 @@ class LevelsGame : public ::testing::Test {
         }
         EXPECT_EQ(paint().left_pieces_count, 0);
     }
+    // A bubble well in sight whose drop's pot still lacks drops, or null.
+    eng::Particle* bubbleToFill() {
+        eng::ParticleSystem& ps = *GB.particles;
+        for (std::size_t s = 0; s < ps.maxParticles(); ++s) {
+            eng::Particle* b = ps.particleAt(s);
+            if (!b || b->emitter() != "BubbleEmitter") continue;
+            auto* held = std::any_cast<std::shared_ptr<painthelper::Drop>>(&b->data);
+            if (!held || !*held || b->y < 60 || b->y > 420 || b->x < 90 || b->x > 590) continue;
+            auto pot = paint().buttons.find((*held)->color);
+            if (pot != paint().buttons.end() && pot->second.scaleCoef > 0) return b;
+        }
+        return nullptr;
+    }
+    // The pot a bubble's drop goes to.
+    eng::Image& potOf(eng::Particle& b) {
+        return *paint()
+                    .buttons.at(std::any_cast<std::shared_ptr<painthelper::Drop>>(b.data)->color)
+                    .img;
+    }
     // Pops bubbles and drags their drops into the pots until the board comes.
     void fillPots() {
         for (int frame = 0; frame < 6000 && !paint().congrat_group; ++frame) {
             harness->frames(1);
-            eng::ParticleSystem& ps = *GB.particles;
-            for (std::size_t s = 0; s < ps.maxParticles(); ++s) {
-                eng::Particle* b = ps.particleAt(s);
-                if (!b || b->emitter() != "BubbleEmitter") continue;
-                auto* held = std::any_cast<std::shared_ptr<painthelper::Drop>>(&b->data);
-                if (!held || !*held || b->y < 60 || b->y > 420 || b->x < 90 || b->x > 590) continue;
-                const std::string key = (*held)->color;
-                auto pot = paint().buttons.find(key);
-                if (pot == paint().buttons.end() || pot->second.scaleCoef <= 0) continue;
-                const float px = pot->second.img->x, py = pot->second.img->y;
+            if (eng::Particle* b = bubbleToFill()) {
+                const eng::Image& pot = potOf(*b);
                 harness->touch("began", b->x, b->y);
-                harness->touch("moved", px, py);
-                harness->touch("ended", px, py);
-                break;
+                harness->touch("moved", pot.x, pot.y);
+                harness->touch("ended", pot.x, pot.y);
             }
         }
         ASSERT_TRUE(paint().congrat_group) << "the board never came";

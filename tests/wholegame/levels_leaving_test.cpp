@@ -18,21 +18,14 @@ class LeavingWithTheLastDrop : public LevelsGame {
         };
         for (int frame = 0; frame < 8000 && lacking() > 0; ++frame) {
             harness->frames(1);
-            eng::ParticleSystem& ps = *GB.particles;
-            for (std::size_t s = 0; s < ps.maxParticles(); ++s) {
-                eng::Particle* b = ps.particleAt(s);
-                if (!b || b->emitter() != "BubbleEmitter") continue;
-                auto* held = std::any_cast<std::shared_ptr<painthelper::Drop>>(&b->data);
-                if (!held || !*held || b->y < 60 || b->y > 420 || b->x < 90 || b->x > 590) continue;
-                auto drop = *held;
-                auto pot = paint().buttons.find(drop->color);
-                if (pot == paint().buttons.end() || pot->second.scaleCoef <= 0) continue;
-                harness->touch("began", b->x, b->y);
-                if (lacking() == 1) return drop;
-                harness->touch("moved", pot->second.img->x, pot->second.img->y);
-                harness->touch("ended", pot->second.img->x, pot->second.img->y);
-                break;
-            }
+            eng::Particle* b = bubbleToFill();
+            if (!b) continue;
+            auto drop = std::any_cast<std::shared_ptr<painthelper::Drop>>(b->data);
+            const eng::Image& pot = potOf(*b);
+            harness->touch("began", b->x, b->y);
+            if (lacking() == 1) return drop;
+            harness->touch("moved", pot.x, pot.y);
+            harness->touch("ended", pot.x, pot.y);
         }
         ADD_FAILURE() << "no bubble brought the last drop";
         return nullptr;
