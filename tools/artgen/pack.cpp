@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "tools/artgen/simple_pack.h"
+#include "tools/artgen/symmetry_pack.h"
 
 namespace artgen {
 
@@ -42,7 +43,7 @@ std::vector<GroupSpec> numberedGroups(std::initializer_list<std::pair<int, int>>
 
 // A new pack adds its table function here.
 const std::vector<const PackSpec*>& packs() {
-    static const std::vector<const PackSpec*> all = {&colorPack(), &simplePack()};
+    static const std::vector<const PackSpec*> all = {&colorPack(), &simplePack(), &symmetryPack()};
     return all;
 }
 
