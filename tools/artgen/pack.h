@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -66,6 +67,15 @@ struct PackSpec {
                               const LevelPaths&)>
         builder;
     std::function<std::vector<std::string>(const PackSpec&, const LevelSpec&)> outputs;
+    // Runs once after the pack's levels are built, for what the levels share (art/ and the
+    // resource folder); returns the faults found.
+    std::function<std::vector<std::string>(const PackSpec&, const std::filesystem::path& art,
+                                           const std::filesystem::path& res)>
+        finish;
+    // What the contact sheet's three views of a level show; the middle one is drawn at
+    // `middleScale` pixels per pixel of its file.
+    std::string views = "as first drawn, at 2x, and finished";
+    double middleScale = 1.0;
 
     // A pack that fixes where a level's frames lie in its cover texture gives each frame's
     // top-left corner; the frames are placed so only when every frame of the level has one.
@@ -88,6 +98,7 @@ const std::vector<const PackSpec*>& packs();
 const PackSpec* findPack(const std::string& name);
 
 const PackSpec& colorPack();
+const PackSpec& rightPack();
 
 struct Rgb {
     int r, g, b;
