@@ -138,6 +138,24 @@ TEST_F(Panels, SettingsPanelPlacesItsImagesInTheLanguageInUse) {
     }
 }
 
+TEST_F(Panels, ALanguageOutsideTheTenShowsNoTextsAndNoTickedBox) {
+    GB.GD.settings["lang"] = "xx";
+    openSettings();
+    auto& p = screen().settings;
+    ASSERT_TRUE(p.isOpen());
+    int unticked = 0;
+    for (const auto& s : names.in(*p.content)) {
+        EXPECT_EQ(s.name.find("_txt_"), std::string::npos) << s.name;
+        EXPECT_NE(s.name, "check_on");
+        unticked += s.name == "check_off";
+    }
+    EXPECT_EQ(unticked, 10);
+    // Any choice puts the panel right again.
+    harness->tap(230 + 22, 146 + 22);
+    EXPECT_EQ(GB.GD.settings["lang"], "en");
+    EXPECT_TRUE(names.find(*p.content, "settings_txt_en"));
+}
+
 TEST_F(Panels, AboutPanelPlacesItsTextsAndScenery) {
     openAbout();
     auto& p = screen().about;
