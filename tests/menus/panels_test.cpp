@@ -180,6 +180,33 @@ TEST_F(Panels, AboutPanelPlacesItsTextsAndScenery) {
     EXPECT_TRUE(opened.empty());
 }
 
+TEST_F(Panels, NothingBeneathAnOpenPanelTakesATouch) {
+    struct Case {
+        const char* what;
+        float x, y;
+    };
+    const Case cases[] = {
+        {"the door, under the board", 407 + 75, 321 + 63},
+        {"the like text, beside the board", 40, 80},
+        {"the tree, where the eyes would follow", 760, 200},
+    };
+    for (bool about : {false, true}) {
+        about ? openAbout() : openSettings();
+        auto pupils = screen().eyesObject->imagerect;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(about ? "about: " : "settings: ") + c.what);
+            harness->touch("began", c.x, c.y);
+            EXPECT_FLOAT_EQ(pupils->x, 290);
+            harness->touch("ended", c.x, c.y);
+            harness->wait(1500);
+            EXPECT_EQ(current(), "mainscreen");
+            EXPECT_FALSE(GB.parentcontrol.isOpen());
+            EXPECT_TRUE(screen().settings.isOpen() || screen().about.isOpen());
+        }
+        back();
+    }
+}
+
 TEST_F(Panels, ResetThenCloseStoresZerosAndOnlyTheFirstPicturesOpen) {
     GB.GD.settings["completed_levels"] = {{"color", {{"l01", 3}, {"l02", 3}, {"l03", 2}}},
                                           {"right", {{"l01", 1}}},
