@@ -207,6 +207,27 @@ TEST_F(Panels, NothingBeneathAnOpenPanelTakesATouch) {
     }
 }
 
+TEST_F(Panels, DimmersKeepCoveringTheWindowWhenItChangesShape) {
+    auto covers = [this](const eng::DisplayObject& dim) {
+        auto b = dim.contentBounds();
+        EXPECT_NEAR(b.xMin, engine().xOffset(), 0.01);
+        EXPECT_NEAR(b.yMin, engine().yOffset(), 0.01);
+        EXPECT_NEAR(b.xMax - b.xMin, engine().visibleWidth(), 0.01);
+        EXPECT_NEAR(b.yMax - b.yMin, engine().visibleHeight(), 0.01);
+    };
+    openAbout();
+    GB.rng = std::make_unique<TwoPlusThree>();
+    tapInPanel(screen().about, "txt_url");
+    ASSERT_TRUE(GB.parentcontrol.isOpen());
+    for (auto [w, h] : {std::pair{1280, 600}, std::pair{800, 640}, std::pair{800, 480}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        engine().resizeWindow(w, h);
+        harness->frames(1);
+        covers(*screen().about.group->children().at(0));
+        covers(*GB.parentcontrol.current()->dimmer);
+    }
+}
+
 TEST_F(Panels, ResetThenCloseStoresZerosAndOnlyTheFirstPicturesOpen) {
     GB.GD.settings["completed_levels"] = {{"color", {{"l01", 3}, {"l02", 3}, {"l03", 2}}},
                                           {"right", {{"l01", 1}}},
