@@ -10,6 +10,7 @@
 #include "game/framework/transitionscreen.h"
 #include "game/globals.h"
 #include "game/menus/menuscenes.h"
+#include "game/right/rightlevels.h"
 #include "game/symmetry/symmetrylevels.h"
 
 Services::Services(eng::Engine& engine, eng::Files f, eng::Platform p)
@@ -44,6 +45,7 @@ namespace {
 void registerScenes(eng::SceneManager& sm) {
     registerMenuScenes(sm);
     colorlevels::registerScenes(sm);
+    rightlevels::registerScenes(sm);
     symmetrylevels::registerScenes(sm);
     sm.registerScene(transitionscreen::kName, [] { return std::make_unique<transitionscreen>(); });
 }

@@ -8,7 +8,7 @@ namespace {
 
 // Written by the art pipeline from the pictures it cuts.
 #define ZOLVY_PIECE(pack, lvl, grp, path, w, h, x, y) PieceRow{lvl, grp, {path, w, h, x, y}},
-const PieceRow kRows[] = {
+const std::vector<PieceRow> kRows{
 #include "pieces_color.inc"
 };
 #undef ZOLVY_PIECE

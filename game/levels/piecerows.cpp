@@ -21,7 +21,7 @@ int pieceNumber(const std::string& path) {
 }
 }  // namespace
 
-PiecesTable piecesOf(std::span<const PieceRow> rows, std::string_view level) {
+PiecesTable piecesOf(const std::vector<PieceRow>& rows, std::string_view level) {
     PiecesTable t;
     for (const auto& r : rows)
         if (r.level == level) t[std::string(r.group)].push_back(r.piece);
@@ -32,7 +32,7 @@ PiecesTable piecesOf(std::span<const PieceRow> rows, std::string_view level) {
     return t;
 }
 
-LevelData packLevel(const std::string& pack, int n, int count, std::span<const PieceRow> rows,
+LevelData packLevel(const std::string& pack, int n, int count, const std::vector<PieceRow>& rows,
                     float x, float y) {
     LevelData d;
     d.pack = pack;

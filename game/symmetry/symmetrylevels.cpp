@@ -10,7 +10,7 @@ namespace {
 
 // Written by the art pipeline from the pictures it cuts.
 #define ZOLVY_PIECE(pack, lvl, grp, path, w, h, x, y) PieceRow{lvl, grp, {path, w, h, x, y}},
-const PieceRow kRows[] = {
+const std::vector<PieceRow> kRows{
 #include "pieces_symmetry.inc"
 };
 #undef ZOLVY_PIECE
