@@ -12,7 +12,9 @@ std::string_view trim(std::string_view s) {
 
 void BuildSettings::apply(std::string_view text) {
     while (!text.empty()) {
-        auto nl = text.find('\n');
+        // A lone carriage return ends a line too (files from old Mac editors): no value
+        // may carry one into an address or a header.
+        auto nl = text.find_first_of("\r\n");
         std::string_view line = trim(text.substr(0, nl));
         text = nl == std::string_view::npos ? std::string_view{} : text.substr(nl + 1);
         if (line.empty() || line.front() == '#') continue;

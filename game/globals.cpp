@@ -86,10 +86,7 @@ std::shared_ptr<const Descriptor> atlas_add(const std::string& module_name) {
         if (GB.files)
             text = GB.files->resources().read(file.rfind("res/", 0) == 0 ? file.substr(4) : file);
         std::string error = "missing file";
-        if (text) {
-            nlohmann::json data = nlohmann::json::parse(*text, nullptr, false);
-            d = Descriptor::parse(module_name, data, error);
-        }
+        if (text) d = Descriptor::fromText(module_name, *text, error);
         if (!d) {
             eng::logError("descriptor " + module_name + ": " + error);
             return nullptr;

@@ -11,7 +11,9 @@ PACKAGES=(
   # headless rendering (SDL offscreen driver over EGL)
   libegl1 libgl1-mesa-dri libgles2
   # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev zlib1g-dev
+  # fuzz targets (libFuzzer)
+  clang libclang-rt-14-dev
   # art pipeline
   libcairo2-dev librsvg2-dev libpango1.0-dev libpng-dev libjpeg62-turbo-dev
   fluidsynth fluid-soundfont-gm lame vorbis-tools

@@ -323,6 +323,12 @@ void Engine::handleSdlEvent(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateViewport();
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            rc_->invalidate();
+            exposed_ = true;
             break;
         case SDL_KEYDOWN:
             if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
@@ -506,12 +512,16 @@ bool Engine::step() {
 void Engine::render(bool present) {
     if (!renderer_) return;
     updateViewport();
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    rc_->beginFrame(outW_, outH_);
     stage_->draw(*rc_, rc_->view(), 1.0f);
     while (rc_->clipDepth() > 0) rc_->popClip();  // a draw that forgot its pop
-    rc_->flush();
-    if (present) SDL_RenderPresent(renderer_);
+    bool changed = rc_->endFrame();
+    // An unchanged frame is not presented again, unless the window lost what it showed.
+    if (present && (changed || exposed_)) {
+        rc_->presentFrame();
+        SDL_RenderPresent(renderer_);
+        exposed_ = false;
+    }
 }
 
 void Engine::finishDrawing() {
@@ -524,14 +534,7 @@ void Engine::finishDrawing() {
 
 bool Engine::readPixels(std::vector<std::uint8_t>& rgba, int& w, int& h) {
     if (!renderer_) return false;
-    w = outW_;
-    h = outH_;
-    rgba.assign(std::size_t(w) * h * 4, 0);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) != 0) {
-        logError(std::string("cannot read the screen: ") + SDL_GetError());
-        return false;
-    }
-    return true;
+    return rc_->readFrame(rgba, w, h);
 }
 
 void Engine::run() {

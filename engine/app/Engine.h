@@ -103,11 +103,11 @@ class Engine {
     void quit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
 
-    // Draws the tree into the back buffer; present shows it (windowed runs).
+    // Draws what changed in the tree into the frame; present shows it (windowed runs).
     void render(bool present);
     // Waits until everything drawn so far is on the back buffer (for timing).
     void finishDrawing();
-    // Reads the back buffer (after render(false)) as straight RGBA bytes.
+    // Reads the frame last drawn by render() as straight RGBA bytes.
     bool readPixels(std::vector<std::uint8_t>& rgba, int& w, int& h);
     // Content to window-pixel mapping; resizes and full screen change it.
     void updateViewport();
@@ -144,6 +144,7 @@ class Engine {
     bool sdlInited_ = false;
     bool drawHeadless_ = false;
     std::string textureScene_;
+    bool exposed_ = false;
 
     std::vector<std::pair<int, std::function<void(const FrameEvent&)>>> frameListeners_;
     std::vector<std::pair<int, std::function<void()>>> pollers_;

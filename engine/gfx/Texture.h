@@ -10,7 +10,7 @@ namespace eng {
 
 // A GPU texture. Made by RenderContext; shared by every object that shows it and freed
 // when the last one lets go.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
   public:
     Texture(SDL_Texture* tex, int w, int h, std::string path);
     // A texture of pw x ph pixels whose source rectangles are measured in w x h units.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/net/Json.h"
+
 using nlohmann::json;
 
 namespace {
@@ -15,6 +17,17 @@ std::optional<int> Descriptor::getFrameIndex(const std::string& frame) const {
     auto it = frameIndex.find(frame);
     if (it == frameIndex.end()) return std::nullopt;
     return it->second;
+}
+
+std::shared_ptr<const Descriptor> Descriptor::fromText(const std::string& name,
+                                                       const std::string& text,
+                                                       std::string& error) {
+    auto data = eng::parseJson(text);
+    if (!data) {
+        error = "not JSON";
+        return nullptr;
+    }
+    return parse(name, *data, error);
 }
 
 std::string Descriptor::fileOf(const std::string& moduleName) {

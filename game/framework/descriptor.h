@@ -32,6 +32,9 @@ struct Descriptor {
     // Reads a descriptor file; nothing (and error names the fault) when it is malformed.
     static std::shared_ptr<const Descriptor> parse(const std::string& name,
                                                    const nlohmann::json& data, std::string& error);
+    // The same from the file's text (JSON, nested no deeper than any JSON the game reads).
+    static std::shared_ptr<const Descriptor> fromText(const std::string& name,
+                                                      const std::string& text, std::string& error);
     // "res.color.l01.l01_atlas" -> "res/color/l01/l01_atlas.json"
     static std::string fileOf(const std::string& moduleName);
 };

@@ -166,7 +166,7 @@ TEST_F(TransitionsTest, CancelByTagStopsOnlyThoseInPlace) {
         (prop == Prop::X ? p.x : p.y) = 100;
         p.time = 100;
         p.tag = tag;
-        p.onComplete = [&, tag] { log += tag; };
+        p.onComplete = [&, name = tag] { log += name; };
         tr.to(tag == std::string("cloud2") ? other : box, p);
     }
     to(40);

@@ -17,3 +17,11 @@ TEST(BuildSettings, FileLinesAndPerUserOverride) {
     EXPECT_EQ(b.analytics_user, "app.id");
     EXPECT_EQ(b.homepage_url, "");
 }
+
+TEST(BuildSettings, ALoneCarriageReturnEndsALine) {
+    BuildSettings b;
+    b.apply("store_url = https://s.example\ranalytics_user = app\rsupport_mail = m@x\r");
+    EXPECT_EQ(b.store_url, "https://s.example");
+    EXPECT_EQ(b.analytics_user, "app");
+    EXPECT_EQ(b.support_mail, "m@x");
+}

@@ -66,7 +66,7 @@ TEST(SetDefaultParams, NonRecordsThrow) {
     };
     for (const auto& [params, defaults] : cases) {
         json p = params;
-        EXPECT_EQ(messageOf([&] { set_default_params(p, defaults); }),
+        EXPECT_EQ(messageOf([&, &d = defaults] { set_default_params(p, d); }),
                   "Arguments must be table type!")
             << params.dump();
     }

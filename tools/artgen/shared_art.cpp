@@ -50,7 +50,9 @@ std::vector<ExpectedList> makeLists() {
     add("volk_hand", 249, 426);
     add("volk_head", 367, 260);
     ExpectedList bg{"res.color.color_bg", {{"bg", "res/color/tex_bg.jpg", 854, 602}}};
-    return {common, paint, bg};
+    ExpectedList symmetryBg{"res.symmetry.symmetry_bg",
+                            {{"bg", "res/symmetry/tex_bg.jpg", 854, 602}}};
+    return {common, paint, bg, symmetryBg};
 }
 
 }  // namespace
