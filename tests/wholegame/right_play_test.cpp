@@ -129,6 +129,7 @@ class RightSceneOnColourArt : public WolfPlay {
                 fs::create_symlink(e.path(), res / e.path().filename());
         for (const auto& e : fs::directory_iterator(resRoot / "mask")) {
             const std::string name = e.path().filename().string();
+            if (name.rfind("res_right_", 0) == 0) continue;  // the real pack's, replaced below
             fs::create_symlink(e.path(), res / "mask" / name);
             if (name.rfind("res_color_l01_", 0) == 0)
                 fs::create_symlink(e.path(), res / "mask" / ("res_right_l01_" + name.substr(14)));
