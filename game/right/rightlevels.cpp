@@ -3,6 +3,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/levels/levelscene.h"
 #include "game/levels/piecerows.h"
+#include "game/right/rightend.h"
 
 namespace rightlevels {
 
@@ -95,6 +96,8 @@ LevelData level(int n) {
     d.game_type = 2;
     d.num_pieces_to_color = p.toColor;
     d.volk_paint_num = p.batch;
+    const std::string lvl = d.level;
+    d.onEnd = [n, lvl](const LevelView& v) { rightend::play(v, lvl, rightend::of(n)); };
     return d;
 }
 
