@@ -65,6 +65,7 @@ class RightOnColourArt : public WolfPlay {
                 fs::create_symlink(e.path(), res / e.path().filename());
         std::vector<fs::path> colourMasks;
         for (const auto& e : fs::directory_iterator(resRoot / "mask")) {
+            if (e.path().filename().string().rfind("res_right_", 0) == 0) continue;  // ours below
             fs::create_symlink(e.path(), res / "mask" / e.path().filename());
             if (e.path().filename().string().rfind("res_color_l01_", 0) == 0)
                 colourMasks.push_back(e.path());
