@@ -9,12 +9,10 @@ namespace rightlevels {
 
 namespace {
 
-// Written by the art pipeline from the pictures it cuts; none until the pack's art is built.
+// Written by the art pipeline from the pictures it cuts.
 #define ZOLVY_PIECE(pack, lvl, grp, path, w, h, x, y) PieceRow{lvl, grp, {path, w, h, x, y}},
-const std::vector<PieceRow> kRows {
-#if __has_include("pieces_right.inc")
+const std::vector<PieceRow> kRows{
 #include "pieces_right.inc"
-#endif
 };
 #undef ZOLVY_PIECE
 
