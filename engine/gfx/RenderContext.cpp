@@ -630,7 +630,25 @@ bool surfaceOpaque(SDL_Surface* s) {
 }
 }  // namespace
 
+namespace {
+// A texture of a decoded file; nullptr (logged) when the renderer refuses it.
+SDL_Texture* textureOf(SDL_Renderer* r, SDL_Surface* s, const std::string& file) {
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+    if (!t) {
+        logError("cannot make a texture of " + file + ": " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
+}
+}  // namespace
+
 std::shared_ptr<Texture> RenderContext::loadTexture(const std::string& file) {
+    return loadTexture(file, file);
+}
+
+std::shared_ptr<Texture> RenderContext::loadTexture(const std::string& file,
+                                                    const std::string& plain) {
     auto it = cache_.find(file);
     if (it != cache_.end()) {
         if (auto t = it->second.lock()) return t;
@@ -638,18 +656,44 @@ std::shared_ptr<Texture> RenderContext::loadTexture(const std::string& file) {
     if (!r_ || failed_.count(file)) return nullptr;
     ++stats_.decodes;
     SurfacePtr s = decodeImageFile(file);
-    SDL_Texture* t = s ? SDL_CreateTextureFromSurface(r_, s.get()) : nullptr;
-    if (s && !t) logError("cannot make a texture of " + file + ": " + SDL_GetError());
+    SDL_Texture* t = s ? textureOf(r_, s.get(), file) : nullptr;
     if (!t) {
         failed_.insert(file);
         return nullptr;
     }
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     auto tex = std::make_shared<Texture>(t, s->w, s->h, file);
+    tex->setPlainPath(plain);
     tex->setOpaque(surfaceOpaque(s.get()));
     cache_[file] = tex;
     kept_.push_back(tex);
     return tex;
+}
+
+void RenderContext::reloadAll(const std::function<std::string(const std::string&)>& choose) {
+    std::vector<std::shared_ptr<Texture>> live;
+    for (auto& [file, weak] : cache_)
+        if (auto t = weak.lock()) live.push_back(t);
+    for (auto& tex : live) {
+        const std::string plain = tex->plainPath();
+        std::string want = choose(plain);
+        if (want == tex->path()) continue;
+        ++stats_.decodes;
+        SurfacePtr s = decodeImageFile(want);
+        // A damaged variant keeps the picture at the plain file's pixels.
+        if (!s && want != plain) {
+            want = plain;
+            if (want == tex->path()) continue;
+            s = decodeImageFile(want);
+        }
+        SDL_Texture* t = s ? textureOf(r_, s.get(), want) : nullptr;
+        if (!t) continue;
+        cache_.erase(tex->path());
+        tex->replace(t, s->w, s->h, want);
+        tex->setOpaque(surfaceOpaque(s.get()));
+        cache_[want] = tex;
+    }
+    failed_.clear();
+    full_ = true;
 }
 
 void RenderContext::releaseUnused() {

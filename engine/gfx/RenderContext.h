@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -82,8 +83,14 @@ class RenderContext {
     // when its last user lets go, and a file that failed is not tried again, until
     // releaseUnused(): a blink or a sprite made again and again decodes its file once.
     std::shared_ptr<Texture> loadTexture(const std::string& file);
+    // The same, for the file chosen for plain (its "@2x" variant, say): reloadAll() asks
+    // again which file stands for plain.
+    std::shared_ptr<Texture> loadTexture(const std::string& file, const std::string& plain);
     // Frees the textures nobody uses any more and forgets failed files (a scene change).
     void releaseUnused();
+    // Loads every texture in use again from the file choose() now picks for its plain file
+    // (at another scale), in place: whatever shows it stays as it is and gets the new pixels.
+    void reloadAll(const std::function<std::string(const std::string&)>& choose);
     // A texture from straight RGBA bytes, w*h*4 of them; unitW x unitH, when given, is the
     // size its source rectangles are measured in (a copy of another texture's pixels).
     std::shared_ptr<Texture> createTexture(int w, int h, const std::vector<std::uint8_t>& rgba,
