@@ -62,6 +62,8 @@ struct Bench {
             e.renderContext().resetStats();
             double before = processCpuMs();
             h.frames(1);
+            // A windowed run puts a changed frame on the screen whole before presenting it.
+            if (e.renderContext().stats().drawCalls > 0) e.renderContext().presentFrame();
             e.finishDrawing();
             cpu.push_back(processCpuMs() - before);
             pixels += e.renderContext().stats().pixels;

@@ -135,6 +135,7 @@ void createFadeRect() {
     r->setFillColor(0, 0, 0, 1);
     r->alpha = 1;
     e.overlayLayer().insert(r);
+    e.coverVisibleArea(r);
     GB.fade_rect = r;
 }
 

@@ -10,6 +10,7 @@
 #include "game/framework/transitionscreen.h"
 #include "game/globals.h"
 #include "game/menus/menuscenes.h"
+#include "game/right/rightlevels.h"
 
 Services::Services(eng::Engine& engine, eng::Files f, eng::Platform p)
     : files(std::move(f)),
@@ -43,6 +44,7 @@ namespace {
 void registerScenes(eng::SceneManager& sm) {
     registerMenuScenes(sm);
     colorlevels::registerScenes(sm);
+    rightlevels::registerScenes(sm);
     sm.registerScene(transitionscreen::kName, [] { return std::make_unique<transitionscreen>(); });
 }
 

@@ -119,7 +119,7 @@ namespace {
 // A damaged "@2x" file must not hide a picture whose plain file is fine.
 std::shared_ptr<Texture> loadTexture(RenderContext& rc, const std::string& chosen,
                                      const std::string& plain) {
-    auto tex = rc.loadTexture(chosen);
+    auto tex = rc.loadTexture(chosen, plain);
     if (!tex && chosen != plain) tex = rc.loadTexture(plain);
     return tex;
 }
@@ -228,6 +228,36 @@ void Engine::updateViewport() {
     xOff_ = (cw - float(w) / scale_) / 2;
     yOff_ = (ch - float(h) / scale_) / 2;
     rc_->setView(Affine::scale(scale_, scale_) * Affine::translate(-xOff_, -yOff_));
+    // Crossing the scale at which "@2x" files are chosen: what shows is reloaded at the
+    // resolution the new size wants, and stays sharp.
+    const bool hi = scale_ >= 1.5f;
+    if (hi != hiRes_) {
+        hiRes_ = hi;
+        rc_->reloadAll([this](const std::string& plain) { return resolveImageFile(plain); });
+    }
+    if (xOff_ != coveredX_ || yOff_ != coveredY_) {
+        coveredX_ = xOff_;
+        coveredY_ = yOff_;
+        std::erase_if(visibleCovers_, [](const auto& c) { return c.expired(); });
+        for (auto& c : visibleCovers_)
+            if (auto r = c.lock()) fitToVisibleArea(*r);
+    }
+}
+
+void Engine::coverVisibleArea(const std::shared_ptr<Rect>& r) {
+    if (!r) return;
+    fitToVisibleArea(*r);
+    visibleCovers_.push_back(r);
+}
+
+void Engine::fitToVisibleArea(Rect& r) const {
+    const float vw = visibleWidth(), vh = visibleHeight();
+    Point at{xOffset(), yOffset()};
+    if (Group* p = r.parent()) at = p->contentToLocal(at.x, at.y);
+    r.setWidth(vw);
+    r.setHeight(vh);
+    r.x = at.x + r.anchorX * vw;
+    r.y = at.y + r.anchorY * vh;
 }
 
 float Engine::xOffset() const {
@@ -244,6 +274,10 @@ float Engine::visibleHeight() const {
 }
 double Engine::scaleFactor() const {
     return scale_;
+}
+
+void Engine::resizeWindow(int w, int h) {
+    if (window_ && w > 0 && h > 0) SDL_SetWindowSize(window_, w, h);
 }
 
 void Engine::toggleFullscreen() {
@@ -323,6 +357,12 @@ void Engine::handleSdlEvent(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateViewport();
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            rc_->invalidate();
+            exposed_ = true;
             break;
         case SDL_KEYDOWN:
             if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
@@ -344,7 +384,7 @@ void Engine::handleSdlEvent(const SDL_Event& e) {
         case SDL_MOUSEMOTION:
             if (mouseDown_ && e.motion.which != SDL_TOUCH_MOUSEID) {
                 Point p = windowToContent(float(e.motion.x), float(e.motion.y));
-                touches_.push_back({"moved", p.x, p.y, 0});
+                queueMove(p, 0);
             }
             break;
         case SDL_MOUSEBUTTONUP:
@@ -363,15 +403,30 @@ void Engine::handleSdlEvent(const SDL_Event& e) {
             Point p = windowToContent(e.tfinger.x * float(ww), e.tfinger.y * float(wh));
             // Finger ids are large and device-made; touch ids from 1 keep 0 for the mouse.
             int id = 1 + int(std::uint64_t(e.tfinger.fingerId) % 1000000);
-            const char* ph = e.type == SDL_FINGERDOWN     ? "began"
-                             : e.type == SDL_FINGERMOTION ? "moved"
-                                                          : "ended";
-            touches_.push_back({ph, p.x, p.y, id});
+            if (e.type == SDL_FINGERMOTION)
+                queueMove(p, id);
+            else
+                touches_.push_back({e.type == SDL_FINGERDOWN ? "began" : "ended", p.x, p.y, id});
             break;
         }
         default:
             break;
     }
+}
+
+void Engine::queueMove(Point p, int id) {
+    // One "moved" per touch a frame, at its latest point: a mouse reporting a thousand
+    // times a second then drags like a finger.
+    for (auto it = touches_.rbegin(); it != touches_.rend(); ++it) {
+        if (it->id != id) continue;
+        if (it->phase == "moved") {
+            it->x = p.x;
+            it->y = p.y;
+            return;
+        }
+        break;
+    }
+    touches_.push_back({"moved", p.x, p.y, id});
 }
 
 void Engine::pollSdl() {
@@ -506,12 +561,16 @@ bool Engine::step() {
 void Engine::render(bool present) {
     if (!renderer_) return;
     updateViewport();
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    rc_->beginFrame(outW_, outH_);
     stage_->draw(*rc_, rc_->view(), 1.0f);
     while (rc_->clipDepth() > 0) rc_->popClip();  // a draw that forgot its pop
-    rc_->flush();
-    if (present) SDL_RenderPresent(renderer_);
+    bool changed = rc_->endFrame();
+    // An unchanged frame is not presented again, unless the window lost what it showed.
+    if (present && (changed || exposed_)) {
+        rc_->presentFrame();
+        SDL_RenderPresent(renderer_);
+        exposed_ = false;
+    }
 }
 
 void Engine::finishDrawing() {
@@ -524,14 +583,7 @@ void Engine::finishDrawing() {
 
 bool Engine::readPixels(std::vector<std::uint8_t>& rgba, int& w, int& h) {
     if (!renderer_) return false;
-    w = outW_;
-    h = outH_;
-    rgba.assign(std::size_t(w) * h * 4, 0);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) != 0) {
-        logError(std::string("cannot read the screen: ") + SDL_GetError());
-        return false;
-    }
-    return true;
+    return rc_->readFrame(rgba, w, h);
 }
 
 void Engine::run() {

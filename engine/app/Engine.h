@@ -103,15 +103,21 @@ class Engine {
     void quit() { quit_ = true; }
     bool quitRequested() const { return quit_; }
 
-    // Draws the tree into the back buffer; present shows it (windowed runs).
+    // Draws what changed in the tree into the frame; present shows it (windowed runs).
     void render(bool present);
     // Waits until everything drawn so far is on the back buffer (for timing).
     void finishDrawing();
-    // Reads the back buffer (after render(false)) as straight RGBA bytes.
+    // Reads the frame last drawn by render() as straight RGBA bytes.
     bool readPixels(std::vector<std::uint8_t>& rgba, int& w, int& h);
     // Content to window-pixel mapping; resizes and full screen change it.
     void updateViewport();
     void toggleFullscreen();
+    // As a player dragging the window's edge would.
+    void resizeWindow(int w, int h);
+    // Keeps r over the whole visible area, margins included, now and after every resize
+    // and change to full screen, while it lives (dimmers, fades, a sky). Its parent is
+    // taken to be unscaled and unturned.
+    void coverVisibleArea(const std::shared_ptr<Rect>& r);
     int frameCount() const { return frame_; }
     // Headless steps skip drawing unless asked (screenshots render on demand).
     void setDrawInHeadless(bool on) { drawHeadless_ = on; }
@@ -125,6 +131,8 @@ class Engine {
     void pollSdl();
     void handleSdlEvent(const SDL_Event& e);
     void dispatchTouch(const PendingTouch& t);
+    void queueMove(Point p, int id);
+    void fitToVisibleArea(Rect& r) const;
     void dispatchKey(const KeyEvent& e);
     Point windowToContent(float wx, float wy) const;
 
@@ -144,6 +152,10 @@ class Engine {
     bool sdlInited_ = false;
     bool drawHeadless_ = false;
     std::string textureScene_;
+    bool exposed_ = false;
+    bool hiRes_ = false;
+    float coveredX_ = 0, coveredY_ = 0;
+    std::vector<std::weak_ptr<Rect>> visibleCovers_;
 
     std::vector<std::pair<int, std::function<void(const FrameEvent&)>>> frameListeners_;
     std::vector<std::pair<int, std::function<void()>>> pollers_;

@@ -37,6 +37,10 @@ class DisplayObject : public Animatable, public std::enable_shared_from_this<Dis
     float alpha = 1;
     bool isVisible = true;
     std::string name;
+    // For hit-test areas drawn under a picture (a piece's touch mask under its cover): not
+    // drawn while the next sibling is drawn fully opaque, which its owner promises covers
+    // all it would show. Drawn as usual once that sibling fades or goes.
+    bool hiddenUnderNext = false;
 
     // Engine default 0.5, 0.5; new objects take the value current at their construction.
     static void setDefaultAnchor(float ax, float ay);
@@ -89,6 +93,9 @@ class DisplayObject : public Animatable, public std::enable_shared_from_this<Dis
 
     // Draws itself; parentWorld maps the parent's frame to output pixels.
     virtual void draw(RenderContext& rc, const Affine& parentWorld, float parentAlpha);
+    // Whether it draws at full opacity (nothing of what lies below shows through what it
+    // covers) under a parent drawn at parentAlpha.
+    virtual bool drawsOpaque(float) const { return false; }
 
   protected:
     // Local point inside the own rectangle and the mask.

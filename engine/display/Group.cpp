@@ -101,6 +101,8 @@ void Group::draw(RenderContext& rc, const Affine& parentWorld, float parentAlpha
     // Hold each child while it draws: a subclass may detach itself from inside draw().
     for (std::size_t i = 0; i < children_.size(); ++i) {
         auto c = children_[i];
+        if (c->hiddenUnderNext && i + 1 < children_.size() && children_[i + 1]->drawsOpaque(a))
+            continue;
         c->draw(rc, world, a);
     }
 }

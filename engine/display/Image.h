@@ -33,6 +33,10 @@ class Image : public DisplayObject {
     const FrameRect& source() const { return src_; }
 
     void draw(RenderContext& rc, const Affine& parentWorld, float parentAlpha) override;
+    bool drawsOpaque(float parentAlpha) const override {
+        return isVisible && tex_ && parentAlpha * alpha >= 1 && fill_.a >= 1 &&
+               blendMode == BlendMode::Normal && !mask();
+    }
 
   protected:
     void setSource(std::shared_ptr<Texture> tex, FrameRect src);

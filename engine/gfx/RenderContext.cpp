@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 #include "engine/gfx/ImageFile.h"
@@ -19,6 +20,26 @@ std::uint32_t packColor(const Color& c) {
     std::uint32_t out;
     SDL_memcpy(&out, &col, sizeof out);
     return out;
+}
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h;
+}
+template <typename T>
+std::uint64_t hashRange(std::uint64_t h, const T* p, std::size_t n) {
+    static_assert(sizeof(T) == 4);
+    for (std::size_t i = 0; i < n; ++i) {
+        std::uint32_t w;
+        std::memcpy(&w, p + i, 4);
+        h = mix(h, w);
+    }
+    return h;
+}
+template <typename T>
+bool sameRange(const std::vector<T>& a, std::size_t ia, const std::vector<T>& b, std::size_t ib,
+               std::size_t n) {
+    return n == 0 || std::memcmp(a.data() + ia, b.data() + ib, n * sizeof(T)) == 0;
 }
 }  // namespace
 
@@ -41,92 +62,154 @@ RenderContext::RenderContext(SDL_Renderer* renderer) : r_(renderer) {
         SDL_RendererInfo info;
         software_ = SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
         white_ = createTexture(1, 1, {255, 255, 255, 255});
-        if (white_) white_->keepPixels({});
+        if (white_) {
+            white_->keepPixels({});
+            white_->setOpaque(true);
+        }
     }
 }
 
-RenderContext::~RenderContext() = default;
-
-void RenderContext::setBatch(const Texture* tex, BlendMode mode) {
-    if (tex == batchTex_ && mode == batchMode_) return;
-    flush();
-    batchTex_ = tex;
-    batchMode_ = mode;
+RenderContext::~RenderContext() {
+    if (target_) SDL_DestroyTexture(target_);
 }
 
-void RenderContext::flush() {
-    if (indices_.empty() || !r_) {
-        xy_.clear();
-        colors_.clear();
-        uv_.clear();
-        indices_.clear();
-        return;
-    }
-    SDL_BlendMode bm = SDL_BLENDMODE_BLEND;
-    switch (batchMode_) {
+RenderContext::Box RenderContext::meet(const Box& a, const Box& b) {
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+void RenderContext::Recording::clear() {
+    xy.clear();
+    uv.clear();
+    colors.clear();
+    idx.clear();
+    items.clear();
+}
+
+int RenderContext::sdlBlend(BlendMode mode, const Texture& tex, float alpha) const {
+    switch (mode) {
         case BlendMode::Normal:
-            break;
+            // Opaque pixels at full strength replace what is below: no need to read it.
+            return tex.opaque() && alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         case BlendMode::Add:
-            bm = SDL_BLENDMODE_ADD;
-            break;
+            return SDL_BLENDMODE_ADD;
         case BlendMode::Screen:
             // The software renderer has no custom modes; adding is the nearest look.
-            bm = screenOk_ ? SDL_BlendMode(screenMode_) : SDL_BLENDMODE_ADD;
-            break;
+            return screenOk_ ? screenMode_ : SDL_BLENDMODE_ADD;
     }
-    if (software_ && SDL_RenderIsClipEnabled(r_)) {
-        SDL_Rect cr;
-        SDL_RenderGetClipRect(r_, &cr);
-        clipBatch(float(cr.x), float(cr.y), float(cr.x + cr.w), float(cr.y + cr.h));
+    return SDL_BLENDMODE_BLEND;
+}
+
+void RenderContext::beginFrame(int outW, int outH) {
+    if (outW != outW_ || outH != outH_) full_ = true;
+    outW_ = outW;
+    outH_ = outH;
+    cur_.clear();
+    clips_.clear();
+}
+
+void RenderContext::record(const Texture* tex, int blend, std::uint32_t v0, std::uint32_t i0) {
+    Recording& r = cur_;
+    auto drop = [&] {
+        r.xy.resize(std::size_t(v0) * 2);
+        r.uv.resize(std::size_t(v0) * 2);
+        r.colors.resize(v0);
+        r.idx.resize(i0);
+    };
+    Item it;
+    it.tex = tex;
+    it.serial = tex->serial();
+    it.blend = blend;
+    it.v0 = v0;
+    it.nv = std::uint32_t(r.colors.size()) - v0;
+    it.i0 = i0;
+    it.ni = std::uint32_t(r.idx.size()) - i0;
+    if (it.ni == 0 || it.nv == 0) return drop();
+    float x0 = r.xy[std::size_t(v0) * 2], y0 = r.xy[std::size_t(v0) * 2 + 1], x1 = x0, y1 = y0;
+    for (std::uint32_t i = v0; i < v0 + it.nv; ++i) {
+        float x = r.xy[std::size_t(i) * 2], y = r.xy[std::size_t(i) * 2 + 1];
+        if (!std::isfinite(x) || !std::isfinite(y)) return drop();
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
     }
-    if (indices_.empty()) {
-        xy_.clear();
-        colors_.clear();
-        uv_.clear();
-        return;
+    // Pixels whose centres fall inside, with a pixel to spare.
+    auto lo = [](float v) { return int(std::max(-1e6f, std::floor(v))) - 1; };
+    auto hi = [](float v) { return int(std::min(1e6f, std::ceil(v))) + 1; };
+    it.box = meet({lo(x0), lo(y0), hi(x1), hi(y1)}, {0, 0, outW_, outH_});
+    it.clipped = !clips_.empty();
+    if (it.clipped) {
+        it.clip = clips_.back();
+        it.box = meet(it.box, it.clip);
     }
-    countPixels();
-    SDL_Texture* t = batchTex_ ? batchTex_->sdl() : nullptr;
-    if (t)
-        SDL_SetTextureBlendMode(t, bm);
-    else
-        SDL_SetRenderDrawBlendMode(r_, bm);
-    int nv = int(xy_.size() / 2);
-    SDL_RenderGeometryRaw(r_, t, xy_.data(), sizeof(float) * 2,
-                          reinterpret_cast<const SDL_Color*>(colors_.data()), sizeof(std::uint32_t),
-                          t ? uv_.data() : nullptr, sizeof(float) * 2, nv, indices_.data(),
-                          int(indices_.size()), sizeof(int));
-    xy_.clear();
-    colors_.clear();
-    uv_.clear();
-    indices_.clear();
+    if (it.box.empty()) return drop();
+    if (blend == SDL_BLENDMODE_NONE && it.nv == 4 && it.ni == 6) {
+        const float* p = &r.xy[std::size_t(v0) * 2];
+        bool axisAligned = p[1] == p[3] && p[2] == p[4] && p[5] == p[7] && p[6] == p[0];
+        if (axisAligned) {
+            it.occludes = true;
+            it.cover = {int(std::ceil(x0)), int(std::ceil(y0)), int(std::floor(x1)),
+                        int(std::floor(y1))};
+            if (it.clipped) it.cover = meet(it.cover, it.clip);
+        }
+    }
+    std::uint64_t h = mix(mix(it.serial, std::uint64_t(std::uint32_t(blend))), it.nv);
+    if (it.clipped)
+        h = mix(mix(h, std::uint64_t(it.clip.x0) << 32 | std::uint32_t(it.clip.y0)),
+                std::uint64_t(it.clip.x1) << 32 | std::uint32_t(it.clip.y1));
+    h = hashRange(h, &r.xy[std::size_t(v0) * 2], std::size_t(it.nv) * 2);
+    h = hashRange(h, &r.uv[std::size_t(v0) * 2], std::size_t(it.nv) * 2);
+    h = hashRange(h, &r.colors[v0], it.nv);
+    h = hashRange(h, &r.idx[i0], it.ni);
+    it.hash = h;
+    it.hold = tex->weak_from_this().lock();
+    r.items.push_back(std::move(it));
+}
+
+bool RenderContext::sameItem(const Item& a, const Item& b) const {
+    auto sameBox = [](const Box& p, const Box& q) {
+        return p.x0 == q.x0 && p.y0 == q.y0 && p.x1 == q.x1 && p.y1 == q.y1;
+    };
+    if (a.hash != b.hash || a.serial != b.serial || a.blend != b.blend || a.nv != b.nv ||
+        a.ni != b.ni || a.clipped != b.clipped || (a.clipped && !sameBox(a.clip, b.clip)))
+        return false;
+    const Recording &p = prev_, &c = cur_;
+    return sameRange(p.xy, std::size_t(a.v0) * 2, c.xy, std::size_t(b.v0) * 2,
+                     std::size_t(a.nv) * 2) &&
+           sameRange(p.uv, std::size_t(a.v0) * 2, c.uv, std::size_t(b.v0) * 2,
+                     std::size_t(a.nv) * 2) &&
+           sameRange(p.colors, a.v0, c.colors, b.v0, a.nv) &&
+           sameRange(p.idx, a.i0, c.idx, b.i0, a.ni);
 }
 
 void RenderContext::drawQuad(const Texture& tex, const FrameRect& src, const Point corners[4],
                              Color color, BlendMode mode) {
-    if (color.a <= 0) return;
-    const Texture& drawn = (mode == BlendMode::Screen && screenOk_) ? premultipliedOf(tex) : tex;
-    setBatch(&drawn, mode);
+    if (color.a <= 0 || tex.width() <= 0 || tex.height() <= 0) return;
+    const bool screen = mode == BlendMode::Screen && screenOk_;
+    const Texture& drawn = screen ? premultipliedOf(tex) : tex;
     float u0 = float(src.x) / float(tex.width()), v0 = float(src.y) / float(tex.height());
     float u1 = float(src.x + src.width) / float(tex.width());
     float v1 = float(src.y + src.height) / float(tex.height());
-    if (mode == BlendMode::Screen && screenOk_) {
+    const int blend = sdlBlend(mode, drawn, color.a);
+    if (screen) {
         // The screen factors take colour as coverage; fold the opacity into it.
         color.r *= color.a;
         color.g *= color.a;
         color.b *= color.a;
     }
     std::uint32_t c = packColor(color);
-    int base = int(xy_.size() / 2);
+    Recording& r = cur_;
+    auto vert0 = std::uint32_t(r.colors.size()), idx0 = std::uint32_t(r.idx.size());
     const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
     for (int i = 0; i < 4; ++i) {
-        xy_.push_back(corners[i].x);
-        xy_.push_back(corners[i].y);
-        uv_.push_back(us[i]);
-        uv_.push_back(vs[i]);
-        colors_.push_back(c);
+        r.xy.push_back(corners[i].x);
+        r.xy.push_back(corners[i].y);
+        r.uv.push_back(us[i]);
+        r.uv.push_back(vs[i]);
+        r.colors.push_back(c);
     }
-    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    for (int i : {0, 1, 2, 0, 2, 3}) r.idx.push_back(i);
+    record(&drawn, blend, vert0, idx0);
 }
 
 void RenderContext::fillQuad(const Point corners[4], Color color, BlendMode mode) {
@@ -139,18 +222,22 @@ void RenderContext::drawGeometry(const Texture* tex, const Vertex* vertices, int
     if (!vertices || numVertices <= 0) return;
     if (!tex) tex = white_.get();
     if (!tex) return;
-    if (mode == BlendMode::Screen && screenOk_) tex = &premultipliedOf(*tex);
-    setBatch(tex, mode);
-    int base = int(xy_.size() / 2);
+    const bool screen = mode == BlendMode::Screen && screenOk_;
+    if (screen) tex = &premultipliedOf(*tex);
+    // Colours differ per vertex: normal drawing always blends.
+    const int blend =
+        mode == BlendMode::Normal ? int(SDL_BLENDMODE_BLEND) : sdlBlend(mode, *tex, 0);
+    Recording& r = cur_;
+    auto vert0 = std::uint32_t(r.colors.size()), idx0 = std::uint32_t(r.idx.size());
     for (int i = 0; i < numVertices; ++i) {
         const Vertex& v = vertices[i];
-        xy_.push_back(v.pos.x);
-        xy_.push_back(v.pos.y);
-        uv_.push_back(v.uv.x);
-        uv_.push_back(v.uv.y);
+        r.xy.push_back(v.pos.x);
+        r.xy.push_back(v.pos.y);
+        r.uv.push_back(v.uv.x);
+        r.uv.push_back(v.uv.y);
         Color c = v.color;
-        if (mode == BlendMode::Screen && screenOk_) c = {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
-        colors_.push_back(packColor(c));
+        if (screen) c = {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
+        r.colors.push_back(packColor(c));
     }
     if (indices) {
         // A triangle naming a vertex that is not there is dropped whole.
@@ -159,12 +246,262 @@ void RenderContext::drawGeometry(const Texture* tex, const Vertex* vertices, int
             bool ok = true;
             for (int k = 0; k < 3; ++k) ok = ok && t[k] >= 0 && t[k] < numVertices;
             if (ok)
-                for (int k = 0; k < 3; ++k) indices_.push_back(base + t[k]);
+                for (int k = 0; k < 3; ++k) r.idx.push_back(t[k]);
         }
     } else {
         for (int i = 0; i + 2 < numVertices; i += 3)
-            for (int k = 0; k < 3; ++k) indices_.push_back(base + i + k);
+            for (int k = 0; k < 3; ++k) r.idx.push_back(i + k);
     }
+    record(tex, blend, vert0, idx0);
+}
+
+std::vector<RenderContext::Box> RenderContext::damage() {
+    const auto& was = prev_.items;
+    const auto& now = cur_.items;
+    // Each item of this frame takes the first unclaimed identical one of the last.
+    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> byHash;
+    byHash.reserve(was.size());
+    for (std::uint32_t j = 0; j < was.size(); ++j) byHash[was[j].hash].push_back(j);
+    std::vector<int> match(now.size(), -1);
+    std::vector<char> claimed(was.size(), 0);
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        auto f = byHash.find(now[i].hash);
+        if (f == byHash.end()) continue;
+        for (std::uint32_t j : f->second)
+            if (!claimed[j] && sameItem(was[j], now[i])) {
+                match[i] = int(j);
+                claimed[j] = 1;
+                break;
+            }
+    }
+    // Of the matched items, the longest run in the same order as before stays; the others
+    // changed places with something (a toFront) and are drawn again where they lie.
+    std::vector<std::size_t> tails;  // item index ending the best run of each length
+    std::vector<int> before(now.size(), -1);
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        if (match[i] < 0) continue;
+        auto pos = std::lower_bound(tails.begin(), tails.end(), match[i],
+                                    [&](std::size_t t, int m) { return match[t] < m; });
+        if (pos != tails.begin()) before[i] = int(*(pos - 1));
+        if (pos == tails.end())
+            tails.push_back(i);
+        else
+            *pos = i;
+    }
+    std::vector<char> stays(now.size(), 0), stayed(was.size(), 0);
+    for (int i = tails.empty() ? -1 : int(tails.back()); i >= 0; i = before[std::size_t(i)]) {
+        stays[std::size_t(i)] = 1;
+        stayed[std::size_t(match[std::size_t(i)])] = 1;
+    }
+
+    std::vector<Box> boxes;
+    long long total = 0;
+    const long long whole = (long long)outW_ * outH_;
+    auto add = [&](Box b) {
+        if (b.empty()) return;
+        // Boxes that touch become one; it may then touch others.
+        for (std::size_t k = 0; k < boxes.size();) {
+            const Box& o = boxes[k];
+            if (b.x0 <= o.x1 && o.x0 <= b.x1 && b.y0 <= o.y1 && o.y0 <= b.y1) {
+                b = {std::min(b.x0, o.x0), std::min(b.y0, o.y0), std::max(b.x1, o.x1),
+                     std::max(b.y1, o.y1)};
+                boxes.erase(boxes.begin() + std::ptrdiff_t(k));
+                k = 0;
+            } else {
+                ++k;
+            }
+        }
+        boxes.push_back(b);
+    };
+    for (std::size_t i = 0; i < now.size(); ++i)
+        if (!stays[i]) add(now[i].box);
+    for (std::size_t j = 0; j < was.size(); ++j)
+        if (!stayed[j]) add(was[j].box);
+    // Many small boxes cost a pass over the items each: join the closest while there are.
+    while (boxes.size() > 8) {
+        std::size_t ba = 0, bb = 1;
+        long long best = -1;
+        for (std::size_t a = 0; a < boxes.size(); ++a)
+            for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+                Box u{std::min(boxes[a].x0, boxes[b].x0), std::min(boxes[a].y0, boxes[b].y0),
+                      std::max(boxes[a].x1, boxes[b].x1), std::max(boxes[a].y1, boxes[b].y1)};
+                long long grow = u.area() - boxes[a].area() - boxes[b].area();
+                if (best < 0 || grow < best) {
+                    best = grow;
+                    ba = a;
+                    bb = b;
+                }
+            }
+        Box u = boxes[ba];
+        Box o = boxes[bb];
+        boxes.erase(boxes.begin() + std::ptrdiff_t(bb));
+        boxes.erase(boxes.begin() + std::ptrdiff_t(ba));
+        add({std::min(u.x0, o.x0), std::min(u.y0, o.y0), std::max(u.x1, o.x1),
+             std::max(u.y1, o.y1)});
+    }
+    for (const Box& b : boxes) total += b.area();
+    // Past about half the screen, one whole pass is cheaper than several partial ones.
+    if (total * 2 > whole) return {{0, 0, outW_, outH_}};
+    return boxes;
+}
+
+bool RenderContext::ensureTarget(int w, int h) {
+    if (target_) {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(target_, nullptr, nullptr, &tw, &th);
+        if (tw == w && th == h) return true;
+        SDL_DestroyTexture(target_);
+        target_ = nullptr;
+    }
+    target_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!target_) {
+        logError(std::string("cannot make the frame texture: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(target_, SDL_ScaleModeNearest);
+    full_ = true;
+    return true;
+}
+
+bool RenderContext::endFrame() {
+    clips_.clear();
+    bool changed = false;
+    if (r_ && outW_ > 0 && outH_ > 0) {
+        const bool haveTarget = ensureTarget(outW_, outH_);
+        const Box screen{0, 0, outW_, outH_};
+        std::vector<Box> regions;
+        // Without a frame of our own the back buffer is drawn whole every time.
+        if (!haveTarget || full_ || drawWhole_) {
+            regions = {screen};
+        } else {
+            regions = damage();
+            // The software renderer cuts clipped triangles itself, which moves their edges:
+            // it draws whole frames, and only skips the unchanged ones.
+            if (software_ && !regions.empty()) regions = {screen};
+        }
+        if (!regions.empty()) {
+            SDL_SetRenderTarget(r_, haveTarget ? target_ : nullptr);
+            for (const Box& b : regions) drawRegion(b);
+            SDL_SetRenderTarget(r_, nullptr);
+            SDL_RenderSetClipRect(r_, nullptr);
+            changed = true;
+            full_ = !haveTarget;
+        }
+    }
+    std::swap(prev_, cur_);
+    cur_.clear();
+    for (Item& it : prev_.items) it.hold.reset();
+    return changed;
+}
+
+void RenderContext::drawRegion(const Box& region) {
+    const auto& items = cur_.items;
+    auto inside = [](const Box& in, const Box& out) {
+        return in.x0 >= out.x0 && in.y0 >= out.y0 && in.x1 <= out.x1 && in.y1 <= out.y1;
+    };
+    // Nothing below the top-most item that hides the whole region shows in it.
+    std::size_t first = 0;
+    bool hidden = false;
+    for (std::size_t k = items.size(); k-- > 0;)
+        if (items[k].occludes && inside(region, items[k].cover)) {
+            first = k;
+            hidden = true;
+            break;
+        }
+    SDL_Rect rr{region.x0, region.y0, region.x1 - region.x0, region.y1 - region.y0};
+    if (!hidden) {
+        SDL_RenderSetClipRect(r_, &rr);
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+        SDL_RenderFillRect(r_, &rr);
+        ++stats_.drawCalls;
+        stats_.pixels += double(region.area());
+    }
+    Box batchClip;
+    batchTex_ = nullptr;
+    for (std::size_t k = first; k < items.size(); ++k) {
+        const Item& it = items[k];
+        Box clip = it.clipped ? meet(region, it.clip) : region;
+        if (meet(clip, it.box).empty()) continue;
+        // Items left out between two of a batch touch nothing in this region, so drawing
+        // those two together gives the same pixels.
+        if (!indices_.empty() &&
+            (it.tex != batchTex_ || it.blend != batchBlend_ || clip.x0 != batchClip.x0 ||
+             clip.y0 != batchClip.y0 || clip.x1 != batchClip.x1 || clip.y1 != batchClip.y1))
+            sendBatch(batchClip);
+        batchTex_ = it.tex;
+        batchBlend_ = it.blend;
+        batchClip = clip;
+        int base = int(colors_.size());
+        const Recording& r = cur_;
+        xy_.insert(xy_.end(), r.xy.begin() + std::ptrdiff_t(it.v0) * 2,
+                   r.xy.begin() + std::ptrdiff_t(it.v0 + it.nv) * 2);
+        uv_.insert(uv_.end(), r.uv.begin() + std::ptrdiff_t(it.v0) * 2,
+                   r.uv.begin() + std::ptrdiff_t(it.v0 + it.nv) * 2);
+        colors_.insert(colors_.end(), r.colors.begin() + it.v0, r.colors.begin() + it.v0 + it.nv);
+        for (std::uint32_t i = it.i0; i < it.i0 + it.ni; ++i) indices_.push_back(base + r.idx[i]);
+    }
+    if (!indices_.empty()) sendBatch(batchClip);
+}
+
+void RenderContext::sendBatch(const Box& clip) {
+    SDL_Rect cr{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0};
+    SDL_RenderSetClipRect(r_, &cr);
+    // SDL's software renderer drops textured triangles that cross its clip box.
+    if (software_ && (clip.x0 > 0 || clip.y0 > 0 || clip.x1 < outW_ || clip.y1 < outH_))
+        clipBatch(float(clip.x0), float(clip.y0), float(clip.x1), float(clip.y1));
+    if (!indices_.empty() && batchTex_) {
+        countPixels(clip);
+        SDL_Texture* t = batchTex_->sdl();
+        SDL_SetTextureBlendMode(t, SDL_BlendMode(batchBlend_));
+        SDL_RenderGeometryRaw(r_, t, xy_.data(), sizeof(float) * 2,
+                              reinterpret_cast<const SDL_Color*>(colors_.data()),
+                              sizeof(std::uint32_t), uv_.data(), sizeof(float) * 2,
+                              int(colors_.size()), indices_.data(), int(indices_.size()),
+                              sizeof(int));
+    }
+    xy_.clear();
+    uv_.clear();
+    colors_.clear();
+    indices_.clear();
+}
+
+void RenderContext::presentFrame() {
+    if (!r_ || !target_) return;
+    SDL_SetRenderTarget(r_, nullptr);
+    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_RenderCopy(r_, target_, nullptr, nullptr);
+    ++stats_.drawCalls;
+    stats_.pixels += double(outW_) * outH_;
+}
+
+bool RenderContext::readFrame(std::vector<std::uint8_t>& rgba, int& w, int& h) {
+    if (!r_) return false;
+    w = outW_;
+    h = outH_;
+    rgba.assign(std::size_t(w) * h * 4, 0);
+    if (w <= 0 || h <= 0) return false;
+    SDL_SetRenderTarget(r_, target_);
+    int rc = SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4);
+    SDL_SetRenderTarget(r_, nullptr);
+    if (rc != 0) {
+        logError(std::string("cannot read the screen: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+void RenderContext::pushClip(float xMin, float yMin, float xMax, float yMax) {
+    Box c{int(std::floor(xMin)), int(std::floor(yMin)), int(std::ceil(xMax)), int(std::ceil(yMax))};
+    if (!clips_.empty()) c = meet(c, clips_.back());
+    c.x1 = std::max(c.x1, c.x0);
+    c.y1 = std::max(c.y1, c.y0);
+    clips_.push_back(c);
+}
+
+void RenderContext::popClip() {
+    if (!clips_.empty()) clips_.pop_back();
 }
 
 namespace {
@@ -243,19 +580,10 @@ void RenderContext::clipBatch(float x0, float y0, float x1, float y1) {
     indices_.swap(idx);
 }
 
-void RenderContext::countPixels() {
+void RenderContext::countPixels(const Box& clip) {
     ++stats_.drawCalls;
-    int ow = 0, oh = 0;
-    if (!r_ || SDL_GetRendererOutputSize(r_, &ow, &oh) != 0) return;
-    float x0 = 0, y0 = 0, x1 = float(ow), y1 = float(oh);
-    if (SDL_RenderIsClipEnabled(r_)) {
-        SDL_Rect cr;
-        SDL_RenderGetClipRect(r_, &cr);
-        x0 = std::max(x0, float(cr.x));
-        y0 = std::max(y0, float(cr.y));
-        x1 = std::min(x1, float(cr.x + cr.w));
-        y1 = std::min(y1, float(cr.y + cr.h));
-    }
+    const float x0 = float(std::max(0, clip.x0)), y0 = float(std::max(0, clip.y0));
+    const float x1 = float(std::min(outW_, clip.x1)), y1 = float(std::min(outH_, clip.y1));
     if (x1 <= x0 || y1 <= y0) return;
     std::vector<ClipVert> poly;
     for (std::size_t t = 0; t + 2 < indices_.size(); t += 3) {
@@ -276,41 +604,6 @@ void RenderContext::countPixels() {
         }
         stats_.pixels += std::fabs(area) / 2;
     }
-}
-
-void RenderContext::pushClip(float xMin, float yMin, float xMax, float yMax) {
-    flush();
-    Clip c{int(std::floor(xMin)), int(std::floor(yMin)), int(std::ceil(xMax)),
-           int(std::ceil(yMax))};
-    if (!clips_.empty()) {
-        const Clip& o = clips_.back();
-        c = {std::max(c.x0, o.x0), std::max(c.y0, o.y0), std::min(c.x1, o.x1),
-             std::min(c.y1, o.y1)};
-    }
-    c.x1 = std::max(c.x1, c.x0);
-    c.y1 = std::max(c.y1, c.y0);
-    clips_.push_back(c);
-    applyClip();
-}
-
-void RenderContext::popClip() {
-    if (clips_.empty()) return;
-    flush();
-    clips_.pop_back();
-    applyClip();
-}
-
-void RenderContext::applyClip() {
-    if (!r_) return;
-    if (clips_.empty()) {
-        SDL_RenderSetClipRect(r_, nullptr);
-        return;
-    }
-    const Clip& c = clips_.back();
-    // SDL treats an empty clip box as "no clip": keep one pixel off screen instead.
-    SDL_Rect rect{c.x0, c.y0, c.x1 - c.x0, c.y1 - c.y0};
-    if (rect.w <= 0 || rect.h <= 0) rect = {-2, -2, 1, 1};
-    SDL_RenderSetClipRect(r_, &rect);
 }
 
 namespace {
@@ -337,7 +630,25 @@ bool surfaceOpaque(SDL_Surface* s) {
 }
 }  // namespace
 
+namespace {
+// A texture of a decoded file; nullptr (logged) when the renderer refuses it.
+SDL_Texture* textureOf(SDL_Renderer* r, SDL_Surface* s, const std::string& file) {
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+    if (!t) {
+        logError("cannot make a texture of " + file + ": " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
+}
+}  // namespace
+
 std::shared_ptr<Texture> RenderContext::loadTexture(const std::string& file) {
+    return loadTexture(file, file);
+}
+
+std::shared_ptr<Texture> RenderContext::loadTexture(const std::string& file,
+                                                    const std::string& plain) {
     auto it = cache_.find(file);
     if (it != cache_.end()) {
         if (auto t = it->second.lock()) return t;
@@ -345,18 +656,44 @@ std::shared_ptr<Texture> RenderContext::loadTexture(const std::string& file) {
     if (!r_ || failed_.count(file)) return nullptr;
     ++stats_.decodes;
     SurfacePtr s = decodeImageFile(file);
-    SDL_Texture* t = s ? SDL_CreateTextureFromSurface(r_, s.get()) : nullptr;
-    if (s && !t) logError("cannot make a texture of " + file + ": " + SDL_GetError());
+    SDL_Texture* t = s ? textureOf(r_, s.get(), file) : nullptr;
     if (!t) {
         failed_.insert(file);
         return nullptr;
     }
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     auto tex = std::make_shared<Texture>(t, s->w, s->h, file);
+    tex->setPlainPath(plain);
     tex->setOpaque(surfaceOpaque(s.get()));
     cache_[file] = tex;
     kept_.push_back(tex);
     return tex;
+}
+
+void RenderContext::reloadAll(const std::function<std::string(const std::string&)>& choose) {
+    std::vector<std::shared_ptr<Texture>> live;
+    for (auto& [file, weak] : cache_)
+        if (auto t = weak.lock()) live.push_back(t);
+    for (auto& tex : live) {
+        const std::string plain = tex->plainPath();
+        std::string want = choose(plain);
+        if (want == tex->path()) continue;
+        ++stats_.decodes;
+        SurfacePtr s = decodeImageFile(want);
+        // A damaged variant keeps the picture at the plain file's pixels.
+        if (!s && want != plain) {
+            want = plain;
+            if (want == tex->path()) continue;
+            s = decodeImageFile(want);
+        }
+        SDL_Texture* t = s ? textureOf(r_, s.get(), want) : nullptr;
+        if (!t) continue;
+        cache_.erase(tex->path());
+        tex->replace(t, s->w, s->h, want);
+        tex->setOpaque(surfaceOpaque(s.get()));
+        cache_[want] = tex;
+    }
+    failed_.clear();
+    full_ = true;
 }
 
 void RenderContext::releaseUnused() {

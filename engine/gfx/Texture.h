@@ -10,7 +10,7 @@ namespace eng {
 
 // A GPU texture. Made by RenderContext; shared by every object that shows it and freed
 // when the last one lets go.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
   public:
     Texture(SDL_Texture* tex, int w, int h, std::string path);
     // A texture of pw x ph pixels whose source rectangles are measured in w x h units.
@@ -28,6 +28,9 @@ class Texture {
     int pixelHeight() const { return ph_; }
     // The file it came from; empty for textures made from pixels.
     const std::string& path() const { return path_; }
+    // The file asked for, of which path() may be the "@2x" variant.
+    const std::string& plainPath() const { return plain_.empty() ? path_ : plain_; }
+    void setPlainPath(std::string p) { plain_ = std::move(p); }
     SDL_Texture* sdl() const { return tex_; }
     // Different for every texture made and every reload: what was drawn with it is only
     // the same when this is.
@@ -56,7 +59,7 @@ class Texture {
   private:
     SDL_Texture* tex_;
     int w_, h_, pw_, ph_;
-    std::string path_;
+    std::string path_, plain_;
     std::uint64_t serial_;
     bool opaque_ = false;
     mutable std::vector<std::uint8_t> pixels_;

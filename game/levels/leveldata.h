@@ -1,6 +1,10 @@
 #pragma once
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "game/levels/levelview.h"
 #include "game/painting/pieces.h"
 
 // What makes one picture differ from another: everything else about a level scene is the
@@ -12,6 +16,19 @@ struct LevelData {
     float paint_x = 0, paint_y = 0;  // top-left of the picture "paint", content units
     PiecesTable pieces;
     std::string level_image_name = "paint";
+
+    // The right pack's additions. An image laid over the picture, by its top-left corner; a
+    // teapot image goes into the scene's teapot group instead of the back group.
+    struct ObjectImage {
+        std::string name;
+        float x = 0, y = 0;
+        bool teapot = false;
+    };
+    std::vector<std::string> extra_sheets;  // image lists right after the level's own
+    std::vector<ObjectImage> objects;
+    std::optional<int> game_type, num_pieces_to_color, volk_paint_num;
+    // Runs when the painting ends, after the stars are stored.
+    std::function<void(const LevelView&)> onEnd;
 
     std::string sceneName() const { return pack + "." + level; }
     std::string nextSceneName() const { return pack + "." + next_level; }

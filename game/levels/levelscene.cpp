@@ -6,14 +6,12 @@
 #include "game/globals.h"
 
 SheetList levelscene::levelSheets(const LevelData& d) {
-    return GB.ih.collectSheets(d.modulePrefix(),
-                               {
-                                   d.level + "_atlas",
-                                   d.level + "_paint",
-                                   AtlasEntry{"res.paint.paint", {}},
-                                   AtlasEntry{"res." + d.pack + "." + d.pack + "_bg", {}},
-                                   AtlasEntry{"res.common", {}},
-                               });
+    std::vector<CollectEntry> entries{d.level + "_atlas", d.level + "_paint"};
+    for (const auto& extra : d.extra_sheets) entries.push_back(AtlasEntry{extra, {}});
+    entries.push_back(AtlasEntry{"res.paint.paint", {}});
+    entries.push_back(AtlasEntry{"res." + d.pack + "." + d.pack + "_bg", {}});
+    entries.push_back(AtlasEntry{"res.common", {}});
+    return GB.ih.collectSheets(d.modulePrefix(), entries);
 }
 
 bool levelscene::need_next_button(const LevelData& d) {
@@ -40,7 +38,22 @@ void levelscene::create(const eng::SceneEvent&) {
                                      config::contentHeight / 2.0f, back.get())) {
         bg->anchorX = bg->anchorY = 0.5f;
     }
-    GB.ih.findInSheets("paint", sheets, d.paint_x, d.paint_y, back.get());
+    auto laid = std::make_shared<LevelView>();
+    laid->back = back;
+    laid->front = front;
+    laid->sheets = sheets;
+    laid->paint = GB.ih.findInSheets("paint", sheets, d.paint_x, d.paint_y, back.get());
+    std::shared_ptr<eng::Group> teapot;
+    for (const auto& o : d.objects) {
+        // The teapot group goes into the back group with its first image, so whatever is
+        // placed after it (and whatever joins it later) keeps its place above or below.
+        if (o.teapot && !teapot) teapot = std::make_shared<eng::Group>();
+        auto img =
+            GB.ih.findInSheets(o.name, sheets, o.x, o.y, o.teapot ? teapot.get() : back.get());
+        if (o.teapot && !teapot->parent()) back->insert(teapot);
+        laid->objects[o.name] = img;
+    }
+    laid->teapot = teapot;
 
     if (auto btn = GB.ih.findInSheets("back_red_small", sheets, 6, 6, front.get())) {
         ButtonParams bp;
@@ -64,13 +77,19 @@ void levelscene::create(const eng::SceneEvent&) {
         return;
     }
     p.need_next_button = [dp] { return need_next_button(*dp); };
-    p.onEndLevel = [dp](int stars) { setLevelEnded(dp->pack, dp->level, stars); };
+    p.onEndLevel = [dp, laid](int stars) {
+        setLevelEnded(dp->pack, dp->level, stars);
+        if (dp->onEnd) dp->onEnd(*laid);
+    };
     p.onNextLevel = [dp](int) { gotoSceneFaded(dp->nextSceneName()); };
     p.onRepeatLevel = [dp](int) {
         gotoSceneFaded("transitionscreen", {{"goto", dp->sceneName()}});
     };
     p.sheets = sheets;
     p.mask_prefix = d.maskPrefix();
+    p.game_type = d.game_type;
+    p.num_pieces_to_color = d.num_pieces_to_color;
+    p.volk_paint_num = d.volk_paint_num;
     paint_helper = GB.painthelper.init(p);
 
     screenFadeOut();

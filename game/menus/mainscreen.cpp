@@ -105,6 +105,7 @@ void mainscreen::create(const eng::SceneEvent&) {
         en.newRect(float(getXOffset()), float(getYOffset()), en.visibleWidth(), en.visibleHeight());
     sky->setFillColor(0.62f, 0.82f, 0.93f);
     background_->insert(sky);
+    en.coverVisibleArea(sky);
     if (auto bg = GB.ih.findInSheets("bg", sheet_list, 0, 0, background_.get())) {
         bg->x = 400 - bg->width() / 2;
         bg->y = 240 - bg->height() / 2;

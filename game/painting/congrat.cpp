@@ -51,6 +51,7 @@ void painthelper::congrat(std::optional<int> starsIn) {
     dimmer->alpha = 0;
     dimmer->addTouchListener([](eng::TouchEvent&) { return true; });
     dimLayer->insert(dimmer);
+    en.coverVisibleArea(dimmer);
     {
         eng::TransitionParams p = alphaTo(0.4f);
         p.time = 500;

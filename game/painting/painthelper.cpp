@@ -136,7 +136,10 @@ void painthelper::createMaskElements(const PiecesTable& table) {
                 return false;  // the touch goes on to whatever lies below
             });
             *holder = mask;
-            if (cover) front_group->insert(cover);
+            if (cover) {
+                front_group->insert(cover);
+                mask->hiddenUnderNext = true;
+            }
         }
     }
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "engine/headless/Harness.h"
 #include "tests/engine/EngineTestUtil.h"
 
@@ -241,6 +244,87 @@ TEST_F(TouchTest, MouseEventsBecomeTouchesInContentUnits) {
     EXPECT_FLOAT_EQ(last.x, 130);
     EXPECT_FLOAT_EQ(last.y, 126);
     EXPECT_FLOAT_EQ(last.xStart, 125);
+}
+
+// Mouse and finger motion reach the objects like touches do: at most one "moved" per touch a
+// frame, at its latest point, never merged across a press or a release.
+TEST_F(TouchTest, MotionIsOneMoveATouchAFrameAtItsLatestPoint) {
+    auto r = add(stage(), "r", 0, 0, 800, 480, false);
+    std::vector<TouchEvent> seen;
+    r->addTouchListener([&](TouchEvent& t) {
+        seen.push_back(t);
+        return true;
+    });
+    auto mouse = [](Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        SDL_PushEvent(&e);
+    };
+    auto finger = [](Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x / 800;
+        e.tfinger.y = y / 480;
+        SDL_PushEvent(&e);
+    };
+    // A press, a burst of motion, a release and a new press with its own motion, all in
+    // one frame; two fingers sliding at once, their motions interleaved.
+    mouse(SDL_MOUSEBUTTONDOWN, 10, 10);
+    for (int i = 1; i <= 20; ++i) mouse(SDL_MOUSEMOTION, 10 + i, 10);
+    mouse(SDL_MOUSEBUTTONUP, 30, 10);
+    mouse(SDL_MOUSEBUTTONDOWN, 100, 100);
+    for (int i = 1; i <= 5; ++i) mouse(SDL_MOUSEMOTION, 100, 100 + i);
+    finger(SDL_FINGERDOWN, 7, 400, 200);
+    finger(SDL_FINGERDOWN, 8, 600, 200);
+    for (int i = 1; i <= 10; ++i) {
+        finger(SDL_FINGERMOTION, 7, 400.0f + float(i), 200);
+        finger(SDL_FINGERMOTION, 8, 600.0f - float(i), 200);
+    }
+    h->frames(1);
+    struct Want {
+        const char* phase;
+        float x, y;
+    };
+    std::vector<std::pair<int, Want>> want = {
+        {0, {"began", 10, 10}},   {0, {"moved", 30, 10}},   {0, {"ended", 30, 10}},
+        {0, {"began", 100, 100}}, {0, {"moved", 100, 105}},
+    };
+    std::vector<std::pair<int, TouchEvent>> got;
+    for (const auto& t : seen) got.emplace_back(t.id, t);
+    ASSERT_EQ(got.size(), want.size() + 4) << "each finger: began and one moved";
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(got[i].second.phase, want[i].second.phase) << i;
+        EXPECT_FLOAT_EQ(got[i].second.x, want[i].second.x) << i;
+        EXPECT_FLOAT_EQ(got[i].second.y, want[i].second.y) << i;
+    }
+    std::map<int, std::vector<std::string>> perFinger;
+    std::map<int, float> lastX;
+    for (std::size_t i = want.size(); i < got.size(); ++i) {
+        perFinger[got[i].first].push_back(got[i].second.phase);
+        lastX[got[i].first] = got[i].second.x;
+    }
+    ASSERT_EQ(perFinger.size(), 2u);
+    for (const auto& [id, phases] : perFinger) EXPECT_EQ(phases, (Log{"began", "moved"})) << id;
+    std::vector<float> xs;
+    for (const auto& [id, x] : lastX) xs.push_back(x);
+    std::sort(xs.begin(), xs.end());
+    EXPECT_NEAR(xs[0], 410, 0.01);
+    EXPECT_NEAR(xs[1], 590, 0.01);
+    // The next frame's motion is its own.
+    seen.clear();
+    mouse(SDL_MOUSEMOTION, 120, 120);
+    h->frames(1);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].phase, "moved");
 }
 
 TEST_F(TouchTest, BackKeyReachesTheListener) {

@@ -202,10 +202,10 @@ TEST_F(LevelGrid, ReleasesThatOpenNothing) {
     harness->wait(1000);
     EXPECT_EQ(current(), "levelsscreen_color");
     EXPECT_FLOAT_EQ(GB.fade_rect->alpha, 0);
-    visit("levelsscreen_right");
+    visit("levelsscreen_simple");
     tap(1);
     harness->wait(1000);
-    EXPECT_EQ(current(), "levelsscreen_right");
+    EXPECT_EQ(current(), "levelsscreen_simple");
 }
 
 TEST_F(LevelGrid, TheBackButtonLeadsToThePacksAndTheHideLetsTheGridGo) {

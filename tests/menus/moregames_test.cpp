@@ -236,6 +236,7 @@ TEST_F(MoreGames, TheCacheCheckNeedsTheBaseFilesTheListNames) {
     const Case cases[] = {
         {"icons empty", {{"updated", 1}, {"icons", json::object()}}, base, true},
         {"icons absent", {{"updated", 1}}, base, false},
+        {"a stored list that is no object", 5, base, false},
         {"no main icon",
          {{"updated", 1}, {"icons", json::array()}},
          {"moregames_banner.jpg"},

@@ -67,7 +67,7 @@ class LevelsGame : public ::testing::Test {
         harness = std::make_unique<eng::Harness>();
         ASSERT_TRUE(harness->ok());
         services = std::make_unique<Services>(
-            harness->engine(), eng::Files(resources(), data),
+            harness->engine(), eng::Files(resDir = resources(), data),
             eng::Platform([](const char*) -> const char* { return nullptr; }));
         StartupOptions o;
         o.seed = 11;
@@ -141,7 +141,7 @@ class LevelsGame : public ::testing::Test {
     // The point of a piece deepest inside the opaque part of its mask, in content units.
     std::pair<float, float> insidePoint(const PieceRecord& p) {
         auto m = harness->engine().newMask(
-            (resRoot / "mask" / (level()->data().maskPrefix() + p.path + ".png")).string());
+            (resDir / "mask" / (level()->data().maskPrefix() + p.path + ".png")).string());
         if (!m) {
             ADD_FAILURE() << "no mask for " << p.path;
             return {p.x + p.w / 2.0f, p.y + p.h / 2.0f};
@@ -263,6 +263,7 @@ class LevelsGame : public ::testing::Test {
     }
 
     fs::path resRoot, data;
+    fs::path resDir;  // the folder the game runs over
     httplib::Server server;
     int port = 0;
     std::thread thread;

@@ -29,6 +29,32 @@ TEST_F(LevelsGame, FirstPictureToTheBoardAndOnToTheSecond) {
     EXPECT_EQ(count(ev, "color_l01_exit"), 0);
 }
 
+// Full screen on a 16:10 display, with the board up: the dimmer reaches the new margins and
+// the pictures shown switch to their sharper files; back in the window, to the plain ones.
+TEST_F(LevelsGame, TheBoardFollowsTheWindowIntoFullScreenAndBack) {
+    open("color.l01");
+    playToBoard();
+    eng::Engine& e = harness->engine();
+    auto& layers = *paint().congrat_group;
+    auto dimmer = std::dynamic_pointer_cast<eng::Rect>(
+        std::static_pointer_cast<eng::Group>(layers.child(0))->child(0));
+    auto rays = std::dynamic_pointer_cast<eng::Image>(
+        std::static_pointer_cast<eng::Group>(layers.child(1))->child(0));
+    ASSERT_TRUE(dimmer && rays);
+    for (auto [w, h] : {std::pair{1280, 800}, {800, 480}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        e.resizeWindow(w, h);
+        harness->frames(2);
+        EXPECT_FLOAT_EQ(dimmer->x, e.xOffset());
+        EXPECT_FLOAT_EQ(dimmer->y, e.yOffset());
+        EXPECT_FLOAT_EQ(dimmer->width(), e.visibleWidth());
+        EXPECT_FLOAT_EQ(dimmer->height(), e.visibleHeight());
+        const bool hi = w > 800;
+        EXPECT_EQ(rays->texture()->path().find("@2x") != std::string::npos, hi)
+            << rays->texture()->path();
+    }
+}
+
 TEST_F(LevelsGame, RepeatRebuildsThePictureThroughTheTransitionScene) {
     open("color.l01");
     playToBoard();

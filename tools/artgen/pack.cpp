@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "tools/artgen/symmetry_pack.h"
+
 namespace artgen {
 
 int LevelSpec::pieceCount() const {
@@ -40,7 +42,7 @@ std::vector<GroupSpec> numberedGroups(std::initializer_list<std::pair<int, int>>
 
 // A new pack adds its table function here.
 const std::vector<const PackSpec*>& packs() {
-    static const std::vector<const PackSpec*> all = {&colorPack()};
+    static const std::vector<const PackSpec*> all = {&colorPack(), &rightPack(), &symmetryPack()};
     return all;
 }
 

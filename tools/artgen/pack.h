@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -65,6 +66,15 @@ struct PackSpec {
                               const LevelPaths&)>
         builder;
     std::function<std::vector<std::string>(const PackSpec&, const LevelSpec&)> outputs;
+    // Runs once after the pack's levels are built, for what the levels share (art/ and the
+    // resource folder); returns the faults found.
+    std::function<std::vector<std::string>(const PackSpec&, const std::filesystem::path& art,
+                                           const std::filesystem::path& res)>
+        finish;
+    // What the contact sheet's three views of a level show; the middle one is drawn at
+    // `middleScale` pixels per pixel of its file.
+    std::string views = "as first drawn, at 2x, and finished";
+    double middleScale = 1.0;
 
     const LevelSpec* findLevel(const std::string& level) const;
     const FixedPiece* findFixed(const std::string& level, const std::string& path) const;
@@ -82,6 +92,7 @@ const std::vector<const PackSpec*>& packs();
 const PackSpec* findPack(const std::string& name);
 
 const PackSpec& colorPack();
+const PackSpec& rightPack();
 
 struct Rgb {
     int r, g, b;

@@ -109,8 +109,8 @@ void writeContactSheet(const fs::path& thumbs, const fs::path& out,
             cairo_set_source_rgb(v.cr, 0.15, 0.12, 0.2);
             std::string caption = pn + "." + c.level + "  (no picture yet)";
             if (c.pieces >= 0)
-                caption = pn + "." + c.level + "  ·  " + std::to_string(c.pieces) +
-                          " pieces  ·  as first drawn, at 2x, and finished";
+                caption = pn + "." + c.level + "  ·  " + std::to_string(c.pieces) + " pieces  ·  " +
+                          findPack(pn)->views;
             drawText(v.cr, caption, cx + pad, cy + pad / 2, 13);
             if (c.pieces < 0) continue;
             const char* which[3] = {"_first.png", "_first2x.png", "_end.png"};
@@ -121,7 +121,7 @@ void writeContactSheet(const fs::path& thumbs, const fs::path& out,
                 } catch (const ArtError&) {
                     continue;
                 }
-                const double scale = k == 1 ? 1.0 : s;
+                const double scale = k == 1 ? findPack(pn)->middleScale : s;
                 CairoView src(img);
                 cairo_save(v.cr);
                 cairo_translate(v.cr, cx + pad + k * (pw + pad), cy + label + pad);
@@ -321,6 +321,8 @@ std::vector<std::string> runPipeline(const Options& o) {
         if (run.missing.empty() && pieces != pack.total)
             faults.push_back(pack.name + ": " + std::to_string(pieces) +
                              " pieces in all, the pack counts " + std::to_string(pack.total));
+        if (pack.finish && run.missing.empty())
+            for (const auto& f : pack.finish(pack, o.art, o.res)) faults.push_back(f);
         writeFileIfChanged(o.gen / ("pieces_" + pack.name + ".inc"),
                            piecesInclude(pack.name, run.levels, run.missing));
         for (const auto& spec : pack.levels) {

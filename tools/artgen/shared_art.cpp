@@ -50,7 +50,10 @@ std::vector<ExpectedList> makeLists() {
     add("volk_hand", 249, 426);
     add("volk_head", 367, 260);
     ExpectedList bg{"res.color.color_bg", {{"bg", "res/color/tex_bg.jpg", 854, 602}}};
-    return {common, paint, bg};
+    ExpectedList rightBg{"res.right.right_bg", {{"bg", "res/right/tex_bg.jpg", 854, 602}}};
+    ExpectedList symmetryBg{"res.symmetry.symmetry_bg",
+                            {{"bg", "res/symmetry/tex_bg.jpg", 854, 602}}};
+    return {common, paint, bg, rightBg, symmetryBg};
 }
 
 }  // namespace
@@ -61,9 +64,10 @@ const std::vector<ExpectedList>& expectedLists() {
 }
 
 const std::vector<std::string>& expectedFiles() {
-    static const std::vector<std::string> files = {"res/gfx_particles/bubble.png",
-                                                   "res/gfx_particles/spark.png",
-                                                   "res/paint/anim_volk_head.json"};
+    static const std::vector<std::string> files = {
+        "res/gfx_particles/bubble.png",  "res/gfx_particles/spark.png",
+        "res/paint/anim_volk_head.json", "res/right/l10/water1.png",
+        "res/right/l10/water8.png",      "res/right/l10/smoke.png"};
     return files;
 }
 

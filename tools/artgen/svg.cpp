@@ -73,4 +73,23 @@ Rgba Svg::renderLayer(const std::string& id, int pw, int ph) const {
     return img;
 }
 
+Rgba Svg::renderView(const std::string& id, double x, double y, double w, double h, int pw,
+                     int ph) const {
+    Rgba img(pw, ph);
+    CairoView v(img);
+    const double sx = pw / w, sy = ph / h;
+    RsvgRectangle vp{(vbX_ - x) * sx, (vbY_ - y) * sy, vbW_ * sx, vbH_ * sy};
+    GError* err = nullptr;
+    const bool ok = id.empty()
+                        ? rsvg_handle_render_document(handle_, v.cr, &vp, &err)
+                        : rsvg_handle_render_layer(handle_, v.cr, ("#" + id).c_str(), &vp, &err);
+    if (!ok) {
+        std::string msg = err ? err->message : "unknown error";
+        if (err) g_error_free(err);
+        throw ArtError(name_ + ": cannot render " + (id.empty() ? "the drawing" : id) + " (" + msg +
+                       ")");
+    }
+    return img;
+}
+
 }  // namespace artgen

@@ -30,6 +30,10 @@ class Svg {
 
     Rgba render(int pw, int ph) const;
     Rgba renderLayer(const std::string& id, int pw, int ph) const;
+    // The user-space rectangle (x, y, w, h) into pw x ph pixels, drawing beyond the viewBox too;
+    // the whole drawing when `id` is empty, else that element alone.
+    Rgba renderView(const std::string& id, double x, double y, double w, double h, int pw,
+                    int ph) const;
 
   private:
     RsvgHandle* handle_ = nullptr;

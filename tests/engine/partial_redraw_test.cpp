@@ -1,0 +1,273 @@
+// Drawing only what changed must give the very pixels of drawing every frame whole.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/headless/Harness.h"
+#include "engine/scene/Scene.h"
+#include "tests/engine/EngineTestUtil.h"
+
+using namespace eng;
+using namespace enginetest;
+
+namespace {
+
+// A draw limited to a box that moves with the object, as a scroll view's is.
+struct Clipped : Rect {
+    using Rect::Rect;
+    void draw(RenderContext& rc, const Affine& parentWorld, float parentAlpha) override {
+        Point a = parentWorld.apply(x, y), b = parentWorld.apply(x + 40, y + 25);
+        rc.pushClip(a.x, a.y, b.x, b.y);
+        Rect::draw(rc, parentWorld, parentAlpha);
+        rc.popClip();
+    }
+};
+
+struct Frame {
+    std::vector<std::uint8_t> rgba;
+    bool drew = false;
+};
+
+// A scene where, frame after frame, things move, fade, turn, change frames, come and go,
+// change places, and where the picture changes scene; nothing at all changes in some frames.
+class Script {
+  public:
+    Script(Harness& h, const std::filesystem::path& dir) : h_(h), dir_(dir) {}
+
+    void build() {
+        Engine& e = h_.engine();
+        const auto file = [&](const char* n) { return (dir_ / n).string(); };
+        Group& s = e.sceneLayer();
+        auto bg = e.newImage(file("bg.png"), 800, 480);
+        s.insert(bg);
+        lid_ = e.newRect(300, 200, 80, 80);
+        lid_->setFillColor(0.9f, 0.9f, 1, 0.6f);
+        s.insert(lid_);
+        mover_ = e.newRect(10, 10, 60, 40);
+        mover_->setFillColor(1, 0.2f, 0.2f, 0.7f);
+        s.insert(mover_);
+        fader_ = e.newImage(file("disc.png"), 90, 90);
+        fader_->x = 300;
+        fader_->y = 60;
+        fader_->setFillColor(0.4f, 1, 0.6f);
+        s.insert(fader_);
+        auto sheet =
+            e.newImageSheet(file("strip.png"), {{0, 0, 8, 8}, {8, 0, 8, 8}, {16, 0, 8, 8}}, 24, 8);
+        sprite_ = e.newSprite(sheet, {{"run", 1, 3, {}, 300, 0}});
+        sprite_->x = 520;
+        sprite_->y = 40;
+        sprite_->xScale = sprite_->yScale = 6;
+        sprite_->play();
+        s.insert(sprite_);
+        glow_ = e.newImage(file("disc.png"), 120, 120);
+        glow_->x = 560;
+        glow_->y = 250;
+        glow_->blendMode = BlendMode::Add;
+        s.insert(glow_);
+        screen_ = e.newImage(file("disc.png"), 100, 100);
+        screen_->x = 500;
+        screen_->y = 280;
+        screen_->blendMode = BlendMode::Screen;
+        screen_->setBrightness(0.3f);
+        s.insert(screen_);
+        spin_ = e.newGroup();
+        spin_->x = 200;
+        spin_->y = 330;
+        auto arm = e.newRect(0, 0, 120, 16);
+        arm->setFillColor(0.2f, 0.3f, 1);
+        arm->strokeWidth = 3;
+        spin_->insert(arm);
+        auto masked = e.newImage(file("disc.png"), 70, 70);
+        masked->x = 40;
+        masked->y = 30;
+        masked->setMask(e.newMask(file("ring.png")));
+        spin_->insert(masked);
+        s.insert(spin_);
+        // A touch mask under its opaque cover.
+        touch_ = e.newRect(620, 380, 50, 50);
+        touch_->setFillColor(1, 1, 1);
+        touch_->setMask(e.newMask(file("ring.png")));
+        touch_->hiddenUnderNext = true;
+        s.insert(touch_);
+        cover_ = e.newImage(file("solid.png"), 50, 50);
+        cover_->x = 620;
+        cover_->y = 380;
+        s.insert(cover_);
+        clipped_ = std::make_shared<Clipped>(200, 200);
+        clipped_->x = 100;
+        clipped_->y = 150;
+        clipped_->setFillColor(1, 1, 0);
+        s.insert(clipped_);
+        struct Plain : Scene {
+            std::function<void(Group&)> fill;
+            void create(const SceneEvent&) override { fill(*view); }
+        };
+        e.scenes().registerScene("next", [this, file] {
+            auto p = std::make_unique<Plain>();
+            p->fill = [this, file](Group& view) {
+                auto r = h_.engine().newRect(50, 50, 300, 200);
+                r->setFillColor(0.5f, 0.2f, 0.8f);
+                view.insert(r);
+                view.insert(h_.engine().newImage(file("disc.png"), 64, 64));
+            };
+            return p;
+        });
+    }
+
+    // What happens before frame i is drawn.
+    void step(int i) {
+        Engine& e = h_.engine();
+        if (i < 40) {
+            mover_->x += 3.5f;
+            mover_->y += 1.25f;
+        }
+        if (i >= 10 && i < 30) fader_->alpha = std::max(0.0f, fader_->alpha - 0.07f);
+        if (i == 30) fader_->setFillColor(1, 0.5f, 0.1f);
+        if (i >= 31 && i < 40) fader_->alpha = std::min(1.0f, fader_->alpha + 0.15f);
+        if (i < 50) spin_->rotation += 7;
+        if (i == 20) spin_->xScale = 1.3f;
+        if (i >= 15 && i < 25) clipped_->x += 6;
+        if (i == 24) glow_->toFront();  // changes place with what it overlaps
+        if (i == 26) lid_->toBack();    // goes under the opaque background
+        if (i == 28) screen_->isVisible = false;
+        if (i == 33) screen_->isVisible = true;
+        if (i == 35) cover_->alpha = 0.01f;  // the piece is being coloured: its mask shows
+        if (i == 42) {
+            touch_->removeSelf();
+            cover_->removeSelf();
+        }
+        if (i == 44) {
+            extra_ = e.newRect(380, 200, 30, 30);
+            extra_->setFillColor(0, 1, 1);
+            e.sceneLayer().insert(extra_);
+        }
+        if (i == 46) extra_->removeSelf();
+        if (i == 48) sprite_->pause();
+        if (i == 56) e.scenes().gotoScene("next");
+    }
+
+    Harness& h_;
+    std::filesystem::path dir_;
+    std::shared_ptr<Rect> lid_, mover_, touch_, extra_;
+    std::shared_ptr<Image> fader_, glow_, screen_, cover_;
+    std::shared_ptr<Sprite> sprite_;
+    std::shared_ptr<Group> spin_;
+    std::shared_ptr<Clipped> clipped_;
+};
+
+const int kFrames = 64;
+
+struct PartialRedraw : ::testing::TestWithParam<std::string> {
+    void SetUp() override {
+        DisplayObject::setDefaultAnchor(0, 0);
+        dir = tempDir();
+        ASSERT_TRUE(writePng(dir / "bg.png", 800, 480, [](int x, int y) {
+            return Color{float(x) / 800, float(y) / 480, 0.5f, 1};
+        }));
+        ASSERT_TRUE(writePng(dir / "disc.png", 32, 32, [](int x, int y) {
+            float dx = float(x) - 15.5f, dy = float(y) - 15.5f;
+            float a = std::clamp(1.0f - (dx * dx + dy * dy) / 256.0f, 0.0f, 1.0f);
+            return Color{1, 0.8f, 0.3f, a};
+        }));
+        ASSERT_TRUE(writePng(dir / "ring.png", 16, 16, [](int x, int y) {
+            int d = std::max(std::abs(2 * x - 15), std::abs(2 * y - 15));
+            float v = d > 4 && d < 12 ? 1.0f : 0.0f;
+            return Color{v, v, v, 1};
+        }));
+        ASSERT_TRUE(writeSolidPng(dir / "solid.png", 8, 8, {0.1f, 0.6f, 0.2f, 1}));
+        ASSERT_TRUE(writePng(dir / "strip.png", 24, 8, [](int x, int) {
+            return x < 8 ? Color{1, 0, 0, 1} : x < 16 ? Color{0, 1, 0, 0.5f} : Color{0, 0, 1, 1};
+        }));
+    }
+    void TearDown() override { DisplayObject::setDefaultAnchor(0.5f, 0.5f); }
+
+    std::vector<Frame> run(bool whole) {
+        auto cfg = config();
+        cfg.renderer = GetParam();
+        Harness h(cfg);
+        EXPECT_TRUE(h.ok());
+        h.engine().renderContext().setDrawWhole(whole);
+        h.engine().setDrawInHeadless(true);
+        Script s(h, dir);
+        s.build();
+        std::vector<Frame> out;
+        for (int i = 0; i < kFrames; ++i) {
+            s.step(i);
+            h.engine().renderContext().resetStats();
+            h.frames(1);
+            Frame f;
+            f.drew = h.engine().renderContext().stats().drawCalls > 0;
+            int w = 0, hh = 0;
+            EXPECT_TRUE(h.engine().readPixels(f.rgba, w, hh));
+            out.push_back(std::move(f));
+        }
+        return out;
+    }
+
+    std::filesystem::path dir;
+};
+
+}  // namespace
+
+TEST_P(PartialRedraw, EveryFrameMatchesAWholeRedraw) {
+    const auto whole = run(true);
+    const auto partial = run(false);
+    ASSERT_EQ(whole.size(), partial.size());
+    int idle = 0;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        ASSERT_EQ(whole[i].rgba.size(), partial[i].rgba.size());
+        std::size_t diff = 0, first = 0;
+        for (std::size_t k = 0; k < whole[i].rgba.size(); ++k)
+            if (whole[i].rgba[k] != partial[i].rgba[k] && diff++ == 0) first = k / 4;
+        EXPECT_EQ(diff, 0u) << "frame " << i << ": first different pixel at " << first % 800 << ", "
+                            << first / 800;
+        if (!partial[i].drew) ++idle;
+    }
+    // Frames 57 on change nothing: the frame is kept as it was, and nothing is drawn.
+    EXPECT_GE(idle, kFrames - 57);
+    EXPECT_FALSE(partial.back().drew);
+}
+
+// A touch mask under an opaque cover costs nothing; while the cover is all but clear (a
+// piece being coloured) the mask shows white through it.
+TEST_P(PartialRedraw, TouchMasksShowOnlyThroughAFadedCover) {
+    Harness h([&] {
+        auto c = config();
+        c.renderer = GetParam();
+        return c;
+    }());
+    ASSERT_TRUE(h.ok());
+    Engine& e = h.engine();
+    auto mask = e.newRect(100, 100, 50, 50);
+    mask->setFillColor(1, 1, 1);
+    mask->hiddenUnderNext = true;
+    auto cover = e.newImage((dir / "solid.png").string(), 50, 50);
+    cover->x = cover->y = 100;
+    e.sceneLayer().insert(mask);
+    e.sceneLayer().insert(cover);
+    auto drawsOfAWholeFrame = [&] {
+        e.renderContext().invalidate();
+        e.renderContext().resetStats();
+        Color c = h.pixelAt(125, 125);
+        return std::make_pair(e.renderContext().stats().drawCalls, c);
+    };
+    auto [withCover, shown] = drawsOfAWholeFrame();
+    EXPECT_TRUE(near(shown, {0.1f, 0.6f, 0.2f}));
+    mask->isVisible = false;
+    EXPECT_EQ(drawsOfAWholeFrame().first, withCover);
+    mask->isVisible = true;
+    cover->alpha = 0.01f;
+    EXPECT_TRUE(near(drawsOfAWholeFrame().second, {1, 1, 1}));
+    cover->alpha = 1;
+    e.sceneLayer().alpha = 0.5f;  // both faded: the mask would lighten the cover
+    EXPECT_TRUE(near(drawsOfAWholeFrame().second, {0.3f, 0.55f, 0.35f}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderers, PartialRedraw, ::testing::Values("", "software"),
+                         [](const auto& p) {
+                             return p.param.empty() ? std::string("Best") : p.param;
+                         });
