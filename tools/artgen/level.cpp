@@ -549,7 +549,15 @@ LevelResult buildLevel(const PackSpec& pack, const LevelSpec& spec, const std::s
     for (const auto& pc : pieces) sizes.push_back({pc.frame.w, pc.frame.h});
     Size tex;
     std::vector<Rect> packed;
-    if (spec.texture) {
+    std::vector<Rect> fixedPlaces;
+    for (size_t i = 0; pack.framePlace && i < pieces.size(); ++i)
+        if (auto at = pack.framePlace(spec, pieces[i].name))
+            fixedPlaces.push_back({at->first, at->second, sizes[i].w, sizes[i].h});
+    if (spec.texture && !fixedPlaces.empty() && fixedPlaces.size() == pieces.size()) {
+        // The pack fixes every frame's place; the layout checks below still hold it to account.
+        tex = *spec.texture;
+        packed = std::move(fixedPlaces);
+    } else if (spec.texture) {
         tex = *spec.texture;
         auto fixedLayout = packFixed(sizes, tex.w, tex.h);
         if (!fixedLayout) {

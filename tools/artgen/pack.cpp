@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "tools/artgen/simple_pack.h"
 #include "tools/artgen/symmetry_pack.h"
 
 namespace artgen {
@@ -42,7 +43,8 @@ std::vector<GroupSpec> numberedGroups(std::initializer_list<std::pair<int, int>>
 
 // A new pack adds its table function here.
 const std::vector<const PackSpec*>& packs() {
-    static const std::vector<const PackSpec*> all = {&colorPack(), &rightPack(), &symmetryPack()};
+    static const std::vector<const PackSpec*> all = {&colorPack(), &rightPack(), &simplePack(),
+                                                     &symmetryPack()};
     return all;
 }
 

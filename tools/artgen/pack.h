@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/artgen/packer.h"
@@ -75,6 +76,11 @@ struct PackSpec {
     // `middleScale` pixels per pixel of its file.
     std::string views = "as first drawn, at 2x, and finished";
     double middleScale = 1.0;
+
+    // A pack that fixes where a level's frames lie in its cover texture gives each frame's
+    // top-left corner; the frames are placed so only when every frame of the level has one.
+    std::function<std::optional<std::pair<int, int>>(const LevelSpec&, const std::string& path)>
+        framePlace;
 
     const LevelSpec* findLevel(const std::string& level) const;
     const FixedPiece* findFixed(const std::string& level, const std::string& path) const;
