@@ -12,6 +12,7 @@
 #include "game/menus/menuscenes.h"
 #include "game/right/rightlevels.h"
 #include "game/simple/simplelevels.h"
+#include "game/symmetry/symmetrylevels.h"
 
 Services::Services(eng::Engine& engine, eng::Files f, eng::Platform p)
     : files(std::move(f)),
@@ -47,6 +48,7 @@ void registerScenes(eng::SceneManager& sm) {
     colorlevels::registerScenes(sm);
     rightlevels::registerScenes(sm);
     simplelevels::registerScenes(sm);
+    symmetrylevels::registerScenes(sm);
     sm.registerScene(transitionscreen::kName, [] { return std::make_unique<transitionscreen>(); });
 }
 

@@ -1,7 +1,5 @@
 #include "game/color/colorlevels.h"
 
-#include "engine/scene/SceneManager.h"
-#include "game/levels/levelscene.h"
 #include "game/levels/piecerows.h"
 
 namespace colorlevels {
@@ -18,29 +16,16 @@ const std::vector<PieceRow> kRows{
 }  // namespace
 
 LevelData level(int n) {
-    LevelData d;
-    d.pack = "color";
-    d.level = levelName(n);
-    d.next_level = levelName(n % kCount + 1);
     // Two pictures sit one unit off the others.
-    d.paint_x = n == 5 ? 59.0f : n == 12 ? 57.0f : 58.0f;
-    d.paint_y = 54;
-    d.pieces = piecesOf(kRows, d.level);
-    return d;
+    return packLevel("color", n, kCount, kRows, n == 5 ? 59.0f : n == 12 ? 57.0f : 58.0f, 54);
 }
 
 std::vector<LevelData> all() {
-    std::vector<LevelData> v;
-    for (int n = 1; n <= kCount; ++n) v.push_back(level(n));
-    return v;
+    return allLevels(kCount, level);
 }
 
 void registerScenes(eng::SceneManager& scenes) {
-    for (int n = 1; n <= kCount; ++n) {
-        LevelData d = level(n);
-        const std::string name = d.sceneName();
-        scenes.registerScene(name, [d] { return std::make_unique<levelscene>(d); });
-    }
+    registerLevelScenes(scenes, kCount, level);
 }
 
 }  // namespace colorlevels

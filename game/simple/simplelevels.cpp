@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "engine/scene/SceneManager.h"
-#include "game/levels/levelscene.h"
 #include "game/levels/piecerows.h"
 
 namespace simplelevels {
@@ -41,25 +39,16 @@ constexpr std::array<Place, kCount> kPlaces{{{131, 152},
 }  // namespace
 
 LevelData level(int n) {
-    LevelData d;
-    d.pack = "simple";
-    d.level = levelName(n);
-    d.next_level = levelName(n % kCount + 1);
-    d.paint_x = kPlaces.at(size_t(n - 1)).x;
-    d.paint_y = kPlaces.at(size_t(n - 1)).y;
-    d.pieces = piecesOf(kRows, d.level);
-    return d;
+    const Place& at = kPlaces.at(size_t(n - 1));
+    return packLevel("simple", n, kCount, kRows, at.x, at.y);
 }
 
 std::vector<LevelData> all() {
-    std::vector<LevelData> v;
-    for (int n = 1; n <= kCount; ++n) v.push_back(level(n));
-    return v;
+    return allLevels(kCount, level);
 }
 
 void registerScenes(eng::SceneManager& scenes) {
-    for (const LevelData& d : all())
-        scenes.registerScene(d.sceneName(), [d] { return std::make_unique<levelscene>(d); });
+    registerLevelScenes(scenes, kCount, level);
 }
 
 }  // namespace simplelevels

@@ -256,6 +256,21 @@ class LevelsGame : public ::testing::Test {
         auto row = j["images"][name];
         return {x + row[1].get<float>() / 2, y + row[2].get<float>() / 2};
     }
+    // Opens each picture in turn and colours it by tapping every piece with its own pot:
+    // it shows the pots of its groups and no other, and ends with three stars stored.
+    void finishEveryPicture(const std::vector<LevelData>& levels) {
+        for (const LevelData& d : levels) {
+            SCOPED_TRACE(d.sceneName());
+            open(d.sceneName());
+            if (HasFatalFailure()) return;
+            std::vector<std::string> pots, groups;
+            for (const auto& [key, pot] : paint().buttons) pots.push_back(key);
+            for (const auto& [key, list] : d.pieces) groups.push_back(key);
+            EXPECT_EQ(pots, groups);
+            colourAll();
+            EXPECT_EQ(storedFile()["completed_levels"][d.pack][d.level], 3);
+        }
+    }
     void playToBoard(int wrongTaps = 0) {
         colourAll(wrongTaps);
         fillPots();
