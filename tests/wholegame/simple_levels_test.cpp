@@ -27,7 +27,19 @@ TEST_F(SimpleGame, EveryPictureFinishesWithEachPieceTappedWithItsPot) {
 
 TEST_F(SimpleGame, PotsStandOnlyForTheGroupsOfThePicture) {
     open("simple.l10");
-    EXPECT_EQ(pots(), (std::vector<std::string>{"c1", "c10", "c6", "c7", "c8"}));
+    EXPECT_EQ(pots(), (std::vector<std::string>{"c1", "c6", "c7", "c8", "c10"}));
+    // Each in its own slot, by its centre; the slots of the other five stay empty.
+    const std::map<std::string, std::pair<float, float>> slots = {{"c1", {688, 55.5f}},
+                                                                  {"c6", {755, 98.5f}},
+                                                                  {"c7", {753.5f, 180}},
+                                                                  {"c8", {751.5f, 261.5f}},
+                                                                  {"c10", {751.5f, 419.5f}}};
+    for (const auto& [key, at] : slots) {
+        const auto& img = paint().buttons.at(key).img;
+        ASSERT_TRUE(img) << key;
+        EXPECT_FLOAT_EQ(img->x, at.first) << key;
+        EXPECT_FLOAT_EQ(img->y, at.second) << key;
+    }
     EXPECT_EQ(paint().left_pieces_count, 13);
     open("simple.l11");
     EXPECT_EQ(pots().size(), 7u);
@@ -57,15 +69,16 @@ TEST_F(SimpleGame, OneWrongTapCostsTheThirdStar) {
         SCOPED_TRACE(scene);
         open(scene);
         const PiecesTable pieces = level()->data().pieces;
-        auto group = pieces.begin();
-        choosePot(group->first);
-        ASSERT_TRUE(tapPiece(group->second.front()));
-        const PieceRecord& other = std::next(group)->second.front();
-        EXPECT_FALSE(tapPiece(other));
+        const auto first = pieces.begin();
+        choosePot(first->first);
+        ASSERT_TRUE(tapPiece(first->second.front()));
+        EXPECT_FALSE(tapPiece(std::next(first)->second.front()));
         for (const auto& [key, list] : pieces) {
             choosePot(key);
-            for (const auto& p : list)
-                if (&p != &pieces.begin()->second.front()) EXPECT_TRUE(tapPiece(p)) << p.path;
+            for (const auto& p : list) {
+                if (p.path == first->second.front().path) continue;
+                EXPECT_TRUE(tapPiece(p)) << p.path;
+            }
         }
         ASSERT_EQ(paint().left_pieces_count, 0);
         EXPECT_EQ(paint().activeStarsCount(), 2);
