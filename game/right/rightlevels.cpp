@@ -3,17 +3,16 @@
 #include "engine/scene/SceneManager.h"
 #include "game/levels/levelscene.h"
 #include "game/levels/piecerows.h"
+#include "game/right/rightend.h"
 
 namespace rightlevels {
 
 namespace {
 
-// Written by the art pipeline from the pictures it cuts; none until the pack's art is built.
+// Written by the art pipeline from the pictures it cuts.
 #define ZOLVY_PIECE(pack, lvl, grp, path, w, h, x, y) PieceRow{lvl, grp, {path, w, h, x, y}},
-const std::vector<PieceRow> kRows {
-#if __has_include("pieces_right.inc")
+const std::vector<PieceRow> kRows{
 #include "pieces_right.inc"
-#endif
 };
 #undef ZOLVY_PIECE
 
@@ -95,6 +94,8 @@ LevelData level(int n) {
     d.game_type = 2;
     d.num_pieces_to_color = p.toColor;
     d.volk_paint_num = p.batch;
+    const std::string lvl = d.level;
+    d.onEnd = [n, lvl](const LevelView& v) { rightend::play(v, lvl, rightend::of(n)); };
     return d;
 }
 

@@ -55,6 +55,11 @@ bool makeTextFrame(const json& plan, const json& spec, const std::string& name,
     const auto pos = at(spec, lang);
     const double x = pos ? pos->first : 0, y = pos ? pos->second : 0;
     double bw = 0, bh = 0;
+    // A frame placed by its top-left corner is centred on (cx, cy) only when it is exactly
+    // twice as wide and high as its corner is from that point: such a frame never grows, its
+    // text shrinks instead.
+    const bool centreX = num(spec, "cx", lang).has_value();
+    const bool centreY = num(spec, "cy", lang).has_value();
     if (auto cx = num(spec, "cx", lang)) {
         bw = 2 * (*cx - x);
     } else if (auto xr = num(spec, "xr", lang)) {
@@ -67,15 +72,17 @@ bool makeTextFrame(const json& plan, const json& spec, const std::string& name,
     } else if (auto h = num(spec, "bh", lang)) {
         bh = *h;
     }
-    if (auto hmax = num(spec, "hmax", lang)) bh = std::min(bh, *hmax);
-    if (auto wmax = num(spec, "wmax", lang)) bw = std::min(bw, *wmax);
+    if (!centreY)
+        if (auto hmax = num(spec, "hmax", lang)) bh = std::min(bh, *hmax);
+    if (!centreX)
+        if (auto wmax = num(spec, "wmax", lang)) bw = std::min(bw, *wmax);
     // A fixed frame height, or 0.
     const double fixedH =
         spec.contains("fh") && spec["fh"].is_number() ? spec["fh"].get<double>() : 0;
     // Shrinking a crowded sheet takes height away, or width where the height is fixed.
     if (fixedH > 0) {
-        bw *= shrink;
-    } else {
+        if (!centreX) bw *= shrink;
+    } else if (!centreY) {
         bh *= shrink;
     }
     if (bw <= 0 || bh <= 0) {
@@ -88,7 +95,7 @@ bool makeTextFrame(const json& plan, const json& spec, const std::string& name,
     const double maxPx = num(spec, "px", lang).value_or(bh) * (fixedH > 0 ? 1.0 : shrink);
     const double minPx = num(spec, "pxmin", lang).value_or(0);
     std::unique_ptr<SetText> t = fitText(text, lang, maxPx, lines, bw, bh, look);
-    if (!t || t->px() < minPx) {
+    if ((!t || t->px() < minPx) && !centreX && !centreY) {
         // Too narrow a place for a readable size: keep the size, let the frame grow sideways.
         t = fitText(text, lang, std::max(minPx, 6.0), lines, 4 * bw + 400, bh, look);
     }
@@ -110,6 +117,8 @@ bool makeTextFrame(const json& plan, const json& spec, const std::string& name,
                        : (fhs == "box" ? std::max(th, static_cast<int>(std::lround(bh))) : th);
     if (auto wmin = num(spec, "wmin", lang)) w = std::max(w, static_cast<int>(*wmin));
     if (auto hmin = num(spec, "hmin", lang)) h = std::max(h, static_cast<int>(*hmin));
+    if (centreX) w = static_cast<int>(std::lround(bw));
+    if (centreY) h = static_cast<int>(std::lround(bh));
     out.name = name;
     out.w = w;
     out.h = h;
