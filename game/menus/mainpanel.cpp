@@ -17,6 +17,7 @@ void MainPanel::build() {
     dim->setFillColor(0, 0, 0);
     dim->alpha = 0.1f;
     dim->addTouchListener([](eng::TouchEvent&) { return true; });
+    en.coverVisibleArea(dim);
     group->insert(dim);
     content = en.newGroup();
     group->insert(content);

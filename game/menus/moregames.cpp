@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/net/Http.h"
 #include "engine/net/Json.h"
+#include "engine/net/Printable.h"
 #include "engine/net/Query.h"
 #include "engine/platform/Platform.h"
 #include "game/framework/serviceaddress.h"
@@ -43,7 +44,8 @@ std::vector<std::pair<std::string, const json*>> iconEntries(const json& icons) 
     }
     std::erase_if(out, [](const auto& e) {
         if (moregames::isPlainKey(e.first)) return false;
-        eng::logError("moregames: skipped the icon key \"" + e.first + "\", not a plain name");
+        eng::logError("moregames: skipped the icon key \"" + eng::printable(e.first) +
+                      "\", not a plain name");
         return true;
     });
     return out;

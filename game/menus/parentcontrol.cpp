@@ -62,6 +62,7 @@ void parentcontrol::init(std::function<void()> onSuccess, std::function<void()> 
     dim->setFillColor(0, 0, 0);
     dim->alpha = 0.7f;
     dim->addTouchListener([](eng::TouchEvent&) { return true; });
+    en.coverVisibleArea(dim);
     g->overlay->insert(dim);
     g->dimmer = dim;
     g->content = en.newGroup();

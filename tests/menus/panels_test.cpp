@@ -138,6 +138,24 @@ TEST_F(Panels, SettingsPanelPlacesItsImagesInTheLanguageInUse) {
     }
 }
 
+TEST_F(Panels, ALanguageOutsideTheTenShowsNoTextsAndNoTickedBox) {
+    GB.GD.settings["lang"] = "xx";
+    openSettings();
+    auto& p = screen().settings;
+    ASSERT_TRUE(p.isOpen());
+    int unticked = 0;
+    for (const auto& s : names.in(*p.content)) {
+        EXPECT_EQ(s.name.find("_txt_"), std::string::npos) << s.name;
+        EXPECT_NE(s.name, "check_on");
+        unticked += s.name == "check_off";
+    }
+    EXPECT_EQ(unticked, 10);
+    // Any choice puts the panel right again.
+    harness->tap(230 + 22, 146 + 22);
+    EXPECT_EQ(GB.GD.settings["lang"], "en");
+    EXPECT_TRUE(names.find(*p.content, "settings_txt_en"));
+}
+
 TEST_F(Panels, AboutPanelPlacesItsTextsAndScenery) {
     openAbout();
     auto& p = screen().about;
@@ -160,6 +178,54 @@ TEST_F(Panels, AboutPanelPlacesItsTextsAndScenery) {
     EXPECT_TRUE(p.isOpen());
     EXPECT_FALSE(GB.parentcontrol.isOpen());
     EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(Panels, NothingBeneathAnOpenPanelTakesATouch) {
+    struct Case {
+        const char* what;
+        float x, y;
+    };
+    const Case cases[] = {
+        {"the door, under the board", 407 + 75, 321 + 63},
+        {"the like text, beside the board", 40, 80},
+        {"the tree, where the eyes would follow", 760, 200},
+    };
+    for (bool about : {false, true}) {
+        about ? openAbout() : openSettings();
+        auto pupils = screen().eyesObject->imagerect;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(about ? "about: " : "settings: ") + c.what);
+            harness->touch("began", c.x, c.y);
+            EXPECT_FLOAT_EQ(pupils->x, 290);
+            harness->touch("ended", c.x, c.y);
+            harness->wait(1500);
+            EXPECT_EQ(current(), "mainscreen");
+            EXPECT_FALSE(GB.parentcontrol.isOpen());
+            EXPECT_TRUE(screen().settings.isOpen() || screen().about.isOpen());
+        }
+        back();
+    }
+}
+
+TEST_F(Panels, DimmersKeepCoveringTheWindowWhenItChangesShape) {
+    auto covers = [this](const eng::DisplayObject& dim) {
+        auto b = dim.contentBounds();
+        EXPECT_NEAR(b.xMin, engine().xOffset(), 0.01);
+        EXPECT_NEAR(b.yMin, engine().yOffset(), 0.01);
+        EXPECT_NEAR(b.xMax - b.xMin, engine().visibleWidth(), 0.01);
+        EXPECT_NEAR(b.yMax - b.yMin, engine().visibleHeight(), 0.01);
+    };
+    openAbout();
+    GB.rng = std::make_unique<TwoPlusThree>();
+    tapInPanel(screen().about, "txt_url");
+    ASSERT_TRUE(GB.parentcontrol.isOpen());
+    for (auto [w, h] : {std::pair{1280, 600}, std::pair{800, 640}, std::pair{800, 480}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        engine().resizeWindow(w, h);
+        harness->frames(1);
+        covers(*screen().about.group->children().at(0));
+        covers(*GB.parentcontrol.current()->dimmer);
+    }
 }
 
 TEST_F(Panels, ResetThenCloseStoresZerosAndOnlyTheFirstPicturesOpen) {
