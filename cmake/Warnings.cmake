@@ -1,5 +1,7 @@
 # Common compile flags for every target of ours.
 function(zolvy_target_defaults target)
+  # Source paths are written relative to the repo, so no binary carries the build machine's.
+  target_compile_options(${target} PRIVATE -ffile-prefix-map=${CMAKE_SOURCE_DIR}/=)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> -Wno-missing-field-initializers)
   if(ZOLVY_WERROR)
     target_compile_options(${target} PRIVATE -Werror)

@@ -8,6 +8,7 @@
 #include "engine/headless/Script.h"
 #include "engine/io/InstanceLock.h"
 #include "engine/platform/Display.h"
+#include "engine/platform/SoundDevice.h"
 #include "game/startup.h"
 
 namespace {
@@ -20,20 +21,19 @@ std::optional<std::filesystem::path> given(const std::string& s) {
 StartupOptions startupOptions() {
     StartupOptions o;
     o.seed = std::uint32_t(std::time(nullptr));
-#ifdef ZOLVY_DEFAULT_CONF
-    o.fallbackBuildFile = std::filesystem::path(ZOLVY_DEFAULT_CONF);
-#endif
+    // A build tree keeps the repo's configuration file here; an installed game reads the
+    // copy beside its art first.
+    o.fallbackBuildFile = eng::Files::installPrefix() / "share" / "zolvy-paint.conf";
     return o;
 }
 
 eng::Files locateFiles(const eng::CommandLineOptions& o) {
-    auto res = given(o.resDir);
-#ifdef ZOLVY_DEFAULT_RES
-    // A build-tree binary finds the generated art of its own build.
-    if (!res && !std::filesystem::exists(eng::Files::defaultResourceDir()))
-        res = std::filesystem::path(ZOLVY_DEFAULT_RES);
-#endif
-    return eng::Files::locate(res, given(o.dataDir));
+    return eng::Files::locate(given(o.resDir), given(o.dataDir));
+}
+
+// Every scene uses the shared image list, so without it there is no art to show.
+bool hasArt(const eng::Files& files) {
+    return files.resources().exists("common.json");
 }
 
 int play(eng::Engine& engine, eng::Files files, const std::function<int()>& loop) {
@@ -68,9 +68,15 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    eng::Files files = locateFiles(o);
+    if (!hasArt(files)) {
+        std::cerr << "zolvy-paint: no game art in " << files.resources().root().string()
+                  << "\n  Build it with: cmake --preset release && cmake --build --preset release"
+                     " (it goes to build/res/res), or give its folder with --res DIR.\n";
+        return 1;
+    }
     // Two copies on one documents folder would save over each other's progress, so the
     // second one says so and leaves before it opens anything.
-    eng::Files files = locateFiles(o);
     eng::InstanceLock lock(files.documents().root() / "zolvy-paint.lock");
     if (lock.state() == eng::InstanceLock::State::Busy) {
         std::cerr << "zolvy-paint: Zolvy Paint is already running with the data folder "
@@ -81,6 +87,7 @@ int main(int argc, char** argv) {
     if (lock.state() == eng::InstanceLock::State::Failed)
         std::cerr << "zolvy-paint: " << lock.error() << "\n";
 
+    eng::silenceSoundLibraryErrors();
     if (!o.headless) {
         eng::Engine engine(cfg);
         if (!engine.ok()) return 1;

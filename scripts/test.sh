@@ -4,12 +4,14 @@
 # run of every fuzz target on its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
+bash scripts/deps.sh test
 jobs=$(nproc)
 
-cmake --preset release -DZOLVY_WERROR=ON >/dev/null
+cmake --preset release -DZOLVY_WERROR=ON -DZOLVY_BUILD_TESTS=ON -DZOLVY_BUILD_BENCH=ON >/dev/null
 cmake --build --preset release -j "$jobs"
 ctest --preset release -j "$jobs"
+# What a packager gets: the game installed into a fresh prefix, run from there.
+bash scripts/install_test.sh
 # The build rules themselves: art made in a fresh out-of-tree folder, and made again when missing.
 bash scripts/regen_test.sh
 

@@ -85,23 +85,26 @@ class Pic:
         mx, my = [float(int(v)) for v in self.mid()]
         b = 20
         R = lambda x0, y0, x1, y1: (x0, y0, x1 - x0, y1 - y0)
-        cl = {"hR": R(mx, -b, W + b, H + b), "hL": R(-b, -b, mx, H + b),
-              "hB": R(-b, my, W + b, H + b), "hT": R(-b, -b, W + b, my),
-              "qBR": R(mx, my, W + b, H + b), "qBL": R(-b, my, mx, H + b),
-              "qTR": R(mx, -b, W + b, my), "qTL": R(-b, -b, mx, my)}
+        # A mirrored copy reaches a unit past the middle over the drawn side, and what shows
+        # from the start a unit past the cut under the covered part: same colours overlapping,
+        # so no seam shows where they meet at any scale (the tile miniatures).
+        cl = {"hR": R(mx, -b, W + b, H + b), "hL": R(-b, -b, mx + 1, H + b),
+              "hB": R(-b, my, W + b, H + b), "hT": R(-b, -b, W + b, my + 1),
+              "qBR": R(mx, my, W + b, H + b), "qBL": R(-b, my, mx + 1, H + b),
+              "qTR": R(mx, -b, W + b, my + 1), "qTL": R(-b, -b, mx + 1, my + 1)}
         if self.axis == "x":
             cl["cov"] = R(c, -b, W + b, H + b)
-            cl["shw"] = R(-b, -b, c, H + b)
+            cl["shw"] = R(-b, -b, c + 1, H + b)
         elif self.axis == "y":
             cl["cov"] = R(-b, c, W + b, H + b)
-            cl["shw"] = R(-b, -b, W + b, c)
+            cl["shw"] = R(-b, -b, W + b, c + 1)
         else:
             cx, cy = c
-            cl["shw"] = R(-b, -b, cx, cy)
+            cl["shw"] = R(-b, -b, cx + 1, cy + 1)
             # The three covered quarters; the top-right one ends at the cut, the bottom ones
             # meet at the vertical middle.
-            cl["rTR"] = R(cx, -b, W + b, cy)
-            cl["rBL"] = R(-b, cy, mx, H + b)
+            cl["rTR"] = R(cx, -b, W + b, cy + 1)
+            cl["rBL"] = R(-b, cy, mx + 1, H + b)
             cl["rBR"] = R(mx, cy, W + b, H + b)
         for n, (k, box) in enumerate(self.extra_clips):
             cl[k] = box
@@ -150,12 +153,14 @@ class Pic:
                 el = '<g clip-path="url(#%s)">%s</g>' % (c, el)
             return el
 
-        # A shape shows where no shape painted after it lies.
+        # A shape shows where no other shape painted after it lies (its own mirrored copies
+        # have its colour and may overlap it).
         for n in range(len(inst) - 1):
             out.append('<mask id="m%d" maskUnits="userSpaceOnUse" x="-20" y="-20" '
                        'width="%d" height="%d"><rect x="-20" y="-20" width="%d" height="%d" '
                        'fill="#fff"/>' % (n, W + 40, H + 40, W + 40, H + 40) +
-                       "".join(use(j, 'fill="#000"') for j in range(n + 1, len(inst))) +
+                       "".join(use(j, 'fill="#000"') for j in range(n + 1, len(inst))
+                               if inst[j][0] != inst[n][0]) +
                        "</mask>")
         for i in sorted({l[3] for l in self.lines if l[3] is not None} |
                         {s[6] for s in self.shapes if s[6] is not None}):

@@ -18,7 +18,7 @@ def l01():
     p.add(10, ellipse(m, 198, 134, 134), "c10-4", mirror=False, clip=(0, 0, 388, 177))
     p.add(10, ellipse(m, 198, 134, 134), "c10-3", mirror=False, clip=(0, 177, 388, 348))
     p.add(10, path("M204,22 C226,6 266,0 312,10 L310,22 C266,13 232,18 214,32 Z"), "c10-4")
-    p.add(10, circle(321, 17, 17), "c10-4")
+    p.add(10, circle(321, 19, 17), "c10-4")
     p.add(10, circle(m, 52, 46), "c10-4", mirror=False)
     p.add(1, path("M186,76 C262,74 318,126 318,198 C318,272 268,323 186,323 Z"), "c1-1")
     p.add(10, circle(256, 142, 27), "c10-1")
@@ -252,7 +252,7 @@ def l10():
     for k in range(0, 181, 2):
         phi = math.radians(k)
         r = 0.88 + 0.12 * abs(math.cos(8 * phi))
-        pts.append((m + 222 * r * math.sin(phi), 203 - 203 * r * math.cos(phi)))
+        pts.append((m + 220 * r * math.sin(phi), 203 - 201 * r * math.cos(phi)))
     mane = [("M", m, pts[0][1])] + [("L", x, y) for x, y in pts[1:-1]] + [("L", m, pts[-1][1])]
     p.add(2, sym_path(mane, "x", m), "c2-1", mirror=False)
     p.add(3, circle(318, 102, 38), "c3-2")
@@ -411,8 +411,8 @@ def l16():
                     cx - r, cy, r, r, 2 * r, r, r, -2 * r))
 
     # Whole shapes on both middle lines; the quarters split them into pieces.
-    p.add(9, ring(190, 189, 104), ("c9-4", "c9-5", "c9-6"), mirror=False)
-    p.add(9, ring(104, 104, 42), ("c9-1", "c9-2", "c9-3"), mirror=False, outline=False)
+    p.add(9, ring(188, 187, 104), ("c9-4", "c9-5", "c9-6"), mirror=False)
+    p.add(9, ring(104, 104, 42), ("c9-1", "c9-2", "c9-3"), mirror=False)
     wave = []
     for k in range(0, 360, 3):
         t = math.radians(k)
@@ -428,6 +428,9 @@ def l16():
         p.add(g, rect(x - 22, y - 9, 44, 18, 9).replace(
             "/>", ' transform="rotate(%s %.2f %.2f)"/>' % (rot, x, y)),
             ("c%d-1" % g, "c%d-2" % g, "c%d-3" % g))
+    # The quarters' own lines, drawn in the one that shows from the start as well.
+    p.line("M%s,%s L%s,%s M%s,%s L%s,%s" % (cx, 0, cx, cy - 42, 0, cy, cx - 42, cy), 2.2,
+           mirror=False)
     p.shade(path("M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % (
         cx + 60, cy + 150, cx + 100, cy + 136, cx + 130, cy + 112, cx + 146, cy + 80,
         cx + 140, cy + 110, cx + 110, cy + 140, cx + 62, cy + 160)), 0.35)

@@ -108,7 +108,10 @@ std::string usageText(const std::string& program) {
            "  --fullscreen        start in full screen (F11 toggles)\n"
            "  --headless          run without a window, on a virtual clock\n"
            "  --script FILE       with --headless: replay the steps in FILE\n"
-           "  --out DIR           where the script's screenshots go (default: out)\n";
+           "  --out DIR           where the script's screenshots go (default: out)\n"
+           "Keys:\n"
+           "  F11                 full screen on or off\n"
+           "  Escape, Backspace   back\n";
 }
 
 EngineConfig engineConfigFor(const CommandLineOptions& o) {

@@ -28,14 +28,18 @@ Files Files::locate(const std::optional<std::filesystem::path>& resources,
                  documents ? *documents : defaultDocumentsDir());
 }
 
-std::filesystem::path Files::defaultResourceDir() {
+std::filesystem::path Files::installPrefix() {
     std::error_code ec;
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) {
         logError("files: cannot find the running binary: " + ec.message());
-        return "share/zolvy-paint";
+        return ".";
     }
-    return exe.parent_path().parent_path() / "share" / "zolvy-paint";
+    return exe.parent_path().parent_path();
+}
+
+std::filesystem::path Files::defaultResourceDir() {
+    return installPrefix() / "share" / "zolvy-paint";
 }
 
 std::filesystem::path Files::defaultDocumentsDir(const EnvLookup& env) {

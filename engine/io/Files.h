@@ -19,7 +19,11 @@ class Files {
     static Files locate(const std::optional<std::filesystem::path>& resources,
                         const std::optional<std::filesystem::path>& documents);
 
-    // "<prefix>/share/zolvy-paint" beside the running binary "<prefix>/bin/zolvy-paint".
+    // "<prefix>" of the running binary "<prefix>/bin/zolvy-paint". Everything the game
+    // installs is found from here, so the binary carries no path of the machine it was
+    // built on (a build tree mirrors the layout: see game/CMakeLists.txt).
+    static std::filesystem::path installPrefix();
+    // "<prefix>/share/zolvy-paint".
     static std::filesystem::path defaultResourceDir();
     // "$XDG_DATA_HOME/zolvy-paint", or "$HOME/.local/share/zolvy-paint" when XDG_DATA_HOME
     // is unset, empty or relative (as the XDG rules say).
