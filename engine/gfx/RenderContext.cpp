@@ -71,6 +71,7 @@ RenderContext::RenderContext(SDL_Renderer* renderer) : r_(renderer) {
 
 RenderContext::~RenderContext() {
     if (target_) SDL_DestroyTexture(target_);
+    if (base_) SDL_DestroyTexture(base_);
 }
 
 RenderContext::Box RenderContext::meet(const Box& a, const Box& b) {
@@ -288,6 +289,9 @@ std::vector<RenderContext::Box> RenderContext::damage() {
         else
             *pos = i;
     }
+    // The bottom of the frame that is item for item the last frame's.
+    same_ = 0;
+    while (same_ < now.size() && match[same_] == int(same_)) ++same_;
     std::vector<char> stays(now.size(), 0), stayed(was.size(), 0);
     for (int i = tails.empty() ? -1 : int(tails.back()); i >= 0; i = before[std::size_t(i)]) {
         stays[std::size_t(i)] = 1;
@@ -345,34 +349,54 @@ std::vector<RenderContext::Box> RenderContext::damage() {
     return boxes;
 }
 
-bool RenderContext::ensureTarget(int w, int h) {
-    if (target_) {
+bool RenderContext::ensureTexture(SDL_Texture*& tex, int w, int h, bool* fresh) {
+    if (tex) {
         int tw = 0, th = 0;
-        SDL_QueryTexture(target_, nullptr, nullptr, &tw, &th);
+        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
         if (tw == w && th == h) return true;
-        SDL_DestroyTexture(target_);
-        target_ = nullptr;
+        SDL_DestroyTexture(tex);
+        tex = nullptr;
     }
-    target_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!target_) {
-        logError(std::string("cannot make the frame texture: ") + SDL_GetError());
+    tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!tex) {
+        logError(std::string("cannot make a frame texture: ") + SDL_GetError());
         return false;
     }
-    SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(target_, SDL_ScaleModeNearest);
-    full_ = true;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeNearest);
+    if (fresh) *fresh = true;
     return true;
+}
+
+void RenderContext::updateBase(bool whole) {
+    // The base keeps the bottom items drawn once, for the regions above them to start
+    // from. It holds while that bottom stays as it was; it is made once the bottom has
+    // stood still for a few frames, and only where something above it keeps changing.
+    if (whole) same_ = 0;
+    if (same_ < baseCount_) baseCount_ = 0;
+    sameFrames_ = same_ == lastSame_ ? sameFrames_ + 1 : 0;
+    lastSame_ = same_;
+    const std::size_t n = cur_.items.size();
+    if (software_ || same_ == baseCount_ || same_ < 2 || same_ >= n || sameFrames_ < 3) return;
+    if (!ensureTexture(base_, outW_, outH_)) return;
+    SDL_SetRenderTarget(r_, base_);
+    baseCount_ = 0;
+    drawRegion({0, 0, outW_, outH_}, same_);
+    baseCount_ = same_;
 }
 
 bool RenderContext::endFrame() {
     clips_.clear();
     bool changed = false;
     if (r_ && outW_ > 0 && outH_ > 0) {
-        const bool haveTarget = ensureTarget(outW_, outH_);
+        bool fresh = false;
+        const bool haveTarget = ensureTexture(target_, outW_, outH_, &fresh);
+        if (fresh) full_ = true;
         const Box screen{0, 0, outW_, outH_};
         std::vector<Box> regions;
         // Without a frame of our own the back buffer is drawn whole every time.
-        if (!haveTarget || full_ || drawWhole_) {
+        const bool whole = !haveTarget || full_ || drawWhole_;
+        if (whole) {
             regions = {screen};
         } else {
             regions = damage();
@@ -380,9 +404,13 @@ bool RenderContext::endFrame() {
             // it draws whole frames, and only skips the unchanged ones.
             if (software_ && !regions.empty()) regions = {screen};
         }
+        if (haveTarget && !drawWhole_)
+            updateBase(whole);
+        else
+            baseCount_ = 0;
         if (!regions.empty()) {
             SDL_SetRenderTarget(r_, haveTarget ? target_ : nullptr);
-            for (const Box& b : regions) drawRegion(b);
+            for (const Box& b : regions) drawRegion(b, cur_.items.size());
             SDL_SetRenderTarget(r_, nullptr);
             SDL_RenderSetClipRect(r_, nullptr);
             changed = true;
@@ -395,7 +423,7 @@ bool RenderContext::endFrame() {
     return changed;
 }
 
-void RenderContext::drawRegion(const Box& region) {
+void RenderContext::drawRegion(const Box& region, std::size_t end) {
     const auto& items = cur_.items;
     auto inside = [](const Box& in, const Box& out) {
         return in.x0 >= out.x0 && in.y0 >= out.y0 && in.x1 <= out.x1 && in.y1 <= out.y1;
@@ -403,15 +431,20 @@ void RenderContext::drawRegion(const Box& region) {
     // Nothing below the top-most item that hides the whole region shows in it.
     std::size_t first = 0;
     bool hidden = false;
-    for (std::size_t k = items.size(); k-- > 0;)
+    for (std::size_t k = end; k-- > 0;)
         if (items[k].occludes && inside(region, items[k].cover)) {
             first = k;
             hidden = true;
             break;
         }
     SDL_Rect rr{region.x0, region.y0, region.x1 - region.x0, region.y1 - region.y0};
-    if (!hidden) {
-        SDL_RenderSetClipRect(r_, &rr);
+    SDL_RenderSetClipRect(r_, &rr);
+    if (baseCount_ > first && baseCount_ <= end) {
+        SDL_RenderCopy(r_, base_, &rr, &rr);
+        ++stats_.drawCalls;
+        stats_.pixels += double(region.area());
+        first = baseCount_;
+    } else if (!hidden) {
         SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
         SDL_RenderFillRect(r_, &rr);
@@ -420,7 +453,7 @@ void RenderContext::drawRegion(const Box& region) {
     }
     Box batchClip;
     batchTex_ = nullptr;
-    for (std::size_t k = first; k < items.size(); ++k) {
+    for (std::size_t k = first; k < end; ++k) {
         const Item& it = items[k];
         Box clip = it.clipped ? meet(region, it.clip) : region;
         if (meet(clip, it.box).empty()) continue;

@@ -140,9 +140,11 @@ class RenderContext {
     void record(const Texture* tex, int blend, std::uint32_t v0, std::uint32_t i0);
     bool sameItem(const Item& a, const Item& b) const;
     std::vector<Box> damage();
-    void drawRegion(const Box& region);
+    // Draws items [0, end) where they meet region, from the base when it helps.
+    void drawRegion(const Box& region, std::size_t end);
+    void updateBase(bool whole);
+    bool ensureTexture(SDL_Texture*& tex, int w, int h, bool* fresh = nullptr);
     void sendBatch(const Box& clip);
-    bool ensureTarget(int w, int h);
     int sdlBlend(BlendMode mode, const Texture& tex, float alpha) const;
     void clipBatch(float x0, float y0, float x1, float y1);
     void countPixels(const Box& clip);
@@ -162,6 +164,12 @@ class RenderContext {
 
     Recording cur_, prev_;
     SDL_Texture* target_ = nullptr;
+    // The bottom baseCount_ items of the frame drawn over black, while they stay the same.
+    SDL_Texture* base_ = nullptr;
+    std::size_t baseCount_ = 0;
+    // How many bottom items this frame shares with the last, and for how many frames.
+    std::size_t same_ = 0, lastSame_ = 0;
+    int sameFrames_ = 0;
     int outW_ = 0, outH_ = 0;
     bool full_ = true;
     bool drawWhole_ = false;
