@@ -3,6 +3,7 @@
 #include "engine/app/Engine.h"
 #include "engine/log/Log.h"
 #include "engine/particles/ParticleSystem.h"
+#include "game/framework/imghelper.h"
 #include "game/framework/skeletalanimation.h"
 #include "game/globals.h"
 
@@ -42,28 +43,31 @@ void makeFountain(eng::Group& teapot) {
     fountain->insert(ps->emitter(kWater)->group());
     fountain->insert(ps->emitter(kSteam)->group());
     const json drawArea = {240, 150, 350, 330};
-    ps->createParticleType("Fountain",
-                           json{{"image", {"res/right/l10/water1.png", "res/right/l10/water8.png"}},
-                                {"imageWidth", 128},
-                                {"imageHeight", 128},
-                                {"startSpeed", 200},
-                                {"speedVariation", 25},
-                                {"weight", 0.75},
-                                {"startAlpha", 0},
-                                {"alphaVariation", 0.25},
-                                {"fadeInSpeed", 2},
-                                {"fadeOutSpeed", -1},
-                                {"fadeOutDelay", 1000},
-                                {"startScale", 0.05},
-                                {"scaleVariation", 0.1},
-                                {"scaleInSpeed", 0.25},
-                                {"rotation", "alongFlight"},
-                                {"lifeTime", 1000},
-                                {"blend", "screen"},
-                                {"killOutsideScreen", true},
-                                {"tint", {0.92, 0.92, 1}},
-                                {"drawArea", drawArea}});
-    ps->createParticleType("Fountain2", json{{"image", "res/right/l10/water1.png"},
+    // Particle images are files of the resource folder, as the bubbles' are.
+    auto file = [](const char* path) { return imghelper::fileIn("", path); };
+    ps->createParticleType(
+        "Fountain",
+        json{{"image", {file("res/right/l10/water1.png"), file("res/right/l10/water8.png")}},
+             {"imageWidth", 128},
+             {"imageHeight", 128},
+             {"startSpeed", 200},
+             {"speedVariation", 25},
+             {"weight", 0.75},
+             {"startAlpha", 0},
+             {"alphaVariation", 0.25},
+             {"fadeInSpeed", 2},
+             {"fadeOutSpeed", -1},
+             {"fadeOutDelay", 1000},
+             {"startScale", 0.05},
+             {"scaleVariation", 0.1},
+             {"scaleInSpeed", 0.25},
+             {"rotation", "alongFlight"},
+             {"lifeTime", 1000},
+             {"blend", "screen"},
+             {"killOutsideScreen", true},
+             {"tint", {0.92, 0.92, 1}},
+             {"drawArea", drawArea}});
+    ps->createParticleType("Fountain2", json{{"image", file("res/right/l10/water1.png")},
                                              {"imageWidth", 128},
                                              {"imageHeight", 256},
                                              {"startSpeed", 100},
@@ -84,7 +88,7 @@ void makeFountain(eng::Group& teapot) {
                                              {"tint", {0.92, 0.92, 1}},
                                              {"refY", 0.75},
                                              {"drawArea", drawArea}});
-    ps->createParticleType("Clouds", json{{"image", "res/right/l10/smoke.png"},
+    ps->createParticleType("Clouds", json{{"image", file("res/right/l10/smoke.png")},
                                           {"imageWidth", 128},
                                           {"imageHeight", 128},
                                           {"startSpeed", 25},
