@@ -11,6 +11,7 @@
 #include "game/globals.h"
 #include "game/menus/menuscenes.h"
 #include "game/right/rightlevels.h"
+#include "game/simple/simplelevels.h"
 #include "game/symmetry/symmetrylevels.h"
 
 Services::Services(eng::Engine& engine, eng::Files f, eng::Platform p)
@@ -46,6 +47,7 @@ void registerScenes(eng::SceneManager& sm) {
     registerMenuScenes(sm);
     colorlevels::registerScenes(sm);
     rightlevels::registerScenes(sm);
+    simplelevels::registerScenes(sm);
     symmetrylevels::registerScenes(sm);
     sm.registerScene(transitionscreen::kName, [] { return std::make_unique<transitionscreen>(); });
 }

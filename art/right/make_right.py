@@ -1129,7 +1129,11 @@ def l12():
     end = Layer("end")
     end.raw('<use href="#o-vaza"/>')
     end.raw('<use href="#o-flowers"/>')
-    open_book(end, 330, 176, 240, 172)
+    # As the animation leaves them: the book open, a flower popped up from it.
+    open_book(end, 330, 126.8, 240.2, 221.8)
+    end.line("M450,205 C446,180 454,150 450,118", 7, INK)
+    end.line("M450,205 C446,180 454,150 450,118", 4, "#5fae1e")
+    flower(end, None, 450, 108, 20, 6, "#ffd42d", pieces=False, color="#ff7ac8")
     for x, y in ((350, 150), (560, 160), (300, 60)):
         end.fill(path(star_path(x, y, 11, 0.3, 4, 0)), "#ffe066", 2)
     return [p, b, v, f], [end]

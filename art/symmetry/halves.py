@@ -19,6 +19,10 @@ PALETTE = {
     6: "#2a68cf", 7: "#9239e5", 8: "#f1ebdd", 9: "#964100", 10: "#171427",
 }
 INK = "#2b2233"
+# How far a mirrored copy's colour, and what shows from the start, reach under the other side:
+# the same colours overlap, so no seam shows where they meet at any scale (the tile miniatures).
+OVERLAP = 8
+INK_CLIP = {"hL": "hLi", "hT": "hTi", "qBL": "qBLi", "qTR": "qTRi", "qTL": "qTLi"}
 OUTLINE = 4.5
 
 
@@ -85,22 +89,24 @@ class Pic:
         mx, my = [float(int(v)) for v in self.mid()]
         b = 20
         R = lambda x0, y0, x1, y1: (x0, y0, x1 - x0, y1 - y0)
-        # A mirrored copy reaches a unit past the middle over the drawn side, and what shows
-        # from the start a unit past the cut under the covered part: same colours overlapping,
-        # so no seam shows where they meet at any scale (the tile miniatures).
-        cl = {"hR": R(mx, -b, W + b, H + b), "hL": R(-b, -b, mx + 1, H + b),
-              "hB": R(-b, my, W + b, H + b), "hT": R(-b, -b, W + b, my + 1),
-              "qBR": R(mx, my, W + b, H + b), "qBL": R(-b, my, mx + 1, H + b),
-              "qTR": R(mx, -b, W + b, my + 1), "qTL": R(-b, -b, mx + 1, my + 1)}
+        o = OVERLAP
+        cl = {"hR": R(mx, -b, W + b, H + b), "hL": R(-b, -b, mx + o, H + b),
+              "hB": R(-b, my, W + b, H + b), "hT": R(-b, -b, W + b, my + o),
+              "qBR": R(mx, my, W + b, H + b), "qBL": R(-b, my, mx + o, H + b),
+              "qTR": R(mx, -b, W + b, my + o), "qTL": R(-b, -b, mx + o, my + o)}
+        # Lines stop at the middle: a mirrored outline past it would not follow the drawn one.
+        cl.update({"hLi": R(-b, -b, mx, H + b), "hTi": R(-b, -b, W + b, my),
+                   "qBLi": R(-b, my, mx, H + b), "qTRi": R(mx, -b, W + b, my),
+                   "qTLi": R(-b, -b, mx, my)})
         if self.axis == "x":
             cl["cov"] = R(c, -b, W + b, H + b)
-            cl["shw"] = R(-b, -b, c + 1, H + b)
+            cl["shw"] = R(-b, -b, c + o, H + b)
         elif self.axis == "y":
             cl["cov"] = R(-b, c, W + b, H + b)
-            cl["shw"] = R(-b, -b, W + b, c + 1)
+            cl["shw"] = R(-b, -b, W + b, c + o)
         else:
             cx, cy = c
-            cl["shw"] = R(-b, -b, cx + 1, cy + 1)
+            cl["shw"] = R(-b, -b, cx + o, cy + o)
             # The three covered quarters; the top-right one ends at the cut, the bottom ones
             # meet at the vertical middle.
             cl["rTR"] = R(cx, -b, W + b, cy + 1)
@@ -142,9 +148,11 @@ class Pic:
                     extra.append("in%d" % s[6])
                 inst.append((i, tr, clips + extra))
 
-        def use(n, attrs, extra=(), masked=None):
+        def use(n, attrs, extra=(), masked=None, ink=False):
             # Masks and clips sit on groups around the mirrored copy, in picture units.
             i, tr, clips = inst[n]
+            if ink:
+                clips = [INK_CLIP.get(c, c) for c in clips]
             t = ' transform="%s"' % tr if tr else ""
             el = '<use xlink:href="#g%d"%s %s/>' % (i, t, attrs)
             if masked is not None and masked + 1 < len(inst):
@@ -200,6 +208,7 @@ class Pic:
 
         def copies(el, mirror):
             for tr, clips in self.instances(mirror):
+                clips = [INK_CLIP.get(c, c) for c in clips]
                 t = ' transform="%s"' % tr if tr else ""
                 e = "<g%s>%s</g>" % (t, el)
                 for c in clips:
@@ -217,7 +226,7 @@ class Pic:
                    % INK)
         for n, (i, tr, clips) in enumerate(inst):
             if self.shapes[i][4]:
-                out.append(use(n, 'fill="none" stroke-width="%s"' % fmt(OUTLINE), (), n))
+                out.append(use(n, 'fill="none" stroke-width="%s"' % fmt(OUTLINE), (), n, ink=True))
         for d, width, mirror, inside in self.lines:
             el = '<path fill="none" stroke-width="%s" d="%s"/>' % (fmt(width), d)
             if inside is not None:

@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "tools/artgen/level.h"
@@ -61,11 +63,22 @@ TEST(RightLevel, FramesAreThePiecesAsColouredAndLaterPiecesCutTheirHoles) {
     auto at = [&](const PieceRecord& p, int x, int y) {
         return pixel(atlas, p.frame.x + x - p.x, p.frame.y + y - p.y);
     };
-    EXPECT_EQ(at(field, 180, 80), 0xffff0000u);   // its own colour
-    EXPECT_EQ(at(field, 130, 104), 0xff202020u);  // its line work kept
+    // Tinted as the game smears it, each frame reads as the smear's colour, not its own,
+    // and keeps its dark line work.
+    auto tinted = [](uint32_t px, int tr, int tg, int tb) {
+        return std::vector<int>{int((px >> 16) & 255) * tr / 255, int((px >> 8) & 255) * tg / 255,
+                                int(px & 255) * tb / 255};
+    };
+    const auto green = tinted(at(field, 180, 80), 129, 218, 17);
+    EXPECT_GT(green[1], 150);
+    EXPECT_GT(green[1], green[0] + 40);
+    const auto yellow = tinted(at(ball, 250, 110), 255, 212, 45);
+    EXPECT_GT(yellow[0], 150);
+    EXPECT_GT(yellow[1], 150);
+    EXPECT_LT(yellow[2], 60);
+    EXPECT_EQ(at(field, 130, 104), 0xff202020u);  // line work as drawn
     EXPECT_EQ(at(field, 228, 110) >> 24, 0u);     // where the ball lies above it
-    EXPECT_EQ(at(ball, 250, 110), 0xff2a68cfu);
-    EXPECT_EQ(at(ball, 222, 82) >> 24, 0u);  // outside the round piece
+    EXPECT_EQ(at(ball, 222, 82) >> 24, 0u);       // outside the round piece
 
     // Masks: exactly the record's size, binary, white only where the frame is opaque.
     for (const auto& p : r.pieces) {
@@ -212,6 +225,90 @@ TEST(RightPackArt, TheBuiltTreeHoldsEveryLevelAtItsSizes) {
         EXPECT_EQ(paint["images"].contains("paint_end"), art.hasEnd());
     }
     EXPECT_EQ(pieces, 273);
+}
+
+}  // namespace
+}  // namespace artgen
+
+namespace artgen {
+namespace {
+
+// A copy of the built tree's descriptors and skeletons, with one skeleton replaced.
+class SkeletonChecks : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        real_ = fs::path(ZOLVY_TEST_RES);
+        if (!fs::exists(real_ / "res/right/anim/anim.json")) GTEST_SKIP() << "no built res tree";
+        dir_ = scratch("skeletons");
+        for (const char* f : {"res/right/anim/anim.json", "res/paint/paint.json",
+                              "res/right/right_bg.json", "res/common.json"})
+            copy(f);
+        for (const auto& spec : rightPack().levels)
+            for (const std::string f : {"_atlas.json", "_paint.json", "/skeleton.json"})
+                copy("res/right/" + spec.level + (f[0] == '/' ? f : "/" + spec.level + f));
+    }
+    void TearDown() override {
+        if (!dir_.empty()) fs::remove_all(dir_);
+    }
+    void copy(const std::string& rel) {
+        fs::create_directories((dir_ / rel).parent_path());
+        fs::copy_file(real_ / rel, dir_ / rel);
+    }
+    nlohmann::json skeleton(const std::string& level) {
+        return nlohmann::json::parse(readFile(dir_ / ("res/right/" + level + "/skeleton.json")));
+    }
+    void put(const std::string& level, const std::string& text) {
+        writeFileIfChanged(dir_ / ("res/right/" + level + "/skeleton.json"), text);
+    }
+    fs::path real_, dir_;
+};
+
+TEST_F(SkeletonChecks, TheShippedSkeletonsPass) {
+    EXPECT_TRUE(checkRightSkeletons(dir_).empty());
+}
+
+TEST_F(SkeletonChecks, EachFaultNamesTheLevelAndWhatIsWrong) {
+    struct Case {
+        const char* level;
+        std::function<std::string(nlohmann::json)> edit;
+        const char* expected;
+    } cases[] = {
+        {"l10",
+         [](nlohmann::json j) {
+             auto& ev = j["animations"]["animation"]["events"];
+             ev.erase(
+                 std::remove_if(ev.begin(), ev.end(),
+                                [](const nlohmann::json& e) { return e["name"] == "stopwater"; }),
+                 ev.end());
+             return j.dump();
+         },
+         "right.l10: res/right/l10/skeleton.json: \"animation\" keys no event \"stopwater\""},
+        {"l08",
+         [](nlohmann::json j) {
+             j["animations"]["animation"] = j["animations"]["1"];
+             j["animations"].erase("1");
+             return j.dump();
+         },
+         "right.l08: res/right/l08/skeleton.json has no animation \"1\""},
+        {"l01",
+         [](nlohmann::json j) {
+             j["skins"][0]["attachments"]["arbuz"]["arbuz"]["name"] = "yabl2";
+             return j.dump();
+         },
+         "the attachment \"yabl2\" of slot \"arbuz\" is no image of the level's sheet list"},
+        {"l03", [](nlohmann::json j) { return j.dump().substr(0, 40); },
+         "right.l03: res/right/l03"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        const std::string before =
+            readFile(dir_ / ("res/right/" + std::string(c.level) + "/skeleton.json"));
+        put(c.level, c.edit(skeleton(c.level)));
+        const auto faults = checkRightSkeletons(dir_);
+        ASSERT_EQ(faults.size(), 1u);
+        EXPECT_NE(faults[0].find(c.expected), std::string::npos) << faults[0];
+        put(c.level, before);
+    }
 }
 
 }  // namespace

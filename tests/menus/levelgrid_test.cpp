@@ -196,16 +196,12 @@ TEST_F(LevelGrid, TheTileTappedLastDuringTheFadeWins) {
 
 TEST_F(LevelGrid, ReleasesThatOpenNothing) {
     registerPicture("color.l06");
-    // A locked tile, and an open tile of a pack whose pictures are not built.
+    // A locked tile. (Every pack's pictures are built now, so no open tile lacks its scene.)
     visit("levelsscreen_color");
     tap(6);
     harness->wait(1000);
     EXPECT_EQ(current(), "levelsscreen_color");
     EXPECT_FLOAT_EQ(GB.fade_rect->alpha, 0);
-    visit("levelsscreen_simple");
-    tap(1);
-    harness->wait(1000);
-    EXPECT_EQ(current(), "levelsscreen_simple");
 }
 
 TEST_F(LevelGrid, TheBackButtonLeadsToThePacksAndTheHideLetsTheGridGo) {

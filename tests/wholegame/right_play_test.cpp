@@ -1,3 +1,4 @@
+#include "engine/headless/Script.h"
 #include "game/menus/levelsscreen.h"
 #include "game/painting/levelgrid.h"
 #include "tests/wholegame/right_fixture.h"
@@ -48,6 +49,19 @@ TEST_F(RightGame, LastPicturesNextOpensTheFirst) {
     harness->tap(nx, ny);
     harness->wait(900);
     EXPECT_EQ(current(), "right.l01");
+}
+
+// The session script in the repo plays the first picture from the main screen to the board.
+TEST_F(RightGame, RepoScriptPlaysTheFirstPictureToTheBoard) {
+    const fs::path out = data / "shots";
+    eng::ScriptRunner runner(*harness, out.string());
+    ASSERT_TRUE(runner.runFile(ZOLVY_TEST_DATA "/scripts/right_l01.script"));
+    ASSERT_EQ(current(), "right.l01");
+    EXPECT_TRUE(paint().congrat_group);
+    EXPECT_EQ(paint().batches.size(), 2u);
+    EXPECT_EQ(storedFile()["completed_levels"]["right"]["l01"], 3);
+    for (const char* shot : {"04_head", "06_smeared", "09_repaired", "11_board"})
+        EXPECT_TRUE(fs::exists(out / (std::string(shot) + ".png"))) << shot;
 }
 
 TEST_F(RightGame, TeapotPictureDrawsTheCupAboveTheTeapot) {

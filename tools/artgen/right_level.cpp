@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/skeletal/SkeletonJson.h"
 #include "tools/artgen/mask.h"
 #include "tools/artgen/packer.h"
 #include "tools/artgen/raster.h"
@@ -84,25 +85,43 @@ Gray frameCoverage(const Cover& c, int scale) {
     return g;
 }
 
-// The piece as the picture shows it, line work and all, cut out by its coverage.
-Rgba frameImage(const Rgba& composite, const Gray& cov, const Rect& frame, int scale) {
+// The piece as the picture shows it, cut out by its coverage, in a light version of itself: the
+// game multiplies a frame by the smear's colour, so its own flat colour goes almost white and its
+// decoration lighter, while the dark line work stays; tinted, it reads as the area painted over.
+Rgba frameImage(const Rgba& composite, const Gray& cov, const Rect& frame, int scale, Rgb own) {
     Rgba out = crop(composite, frame.x, frame.y, frame.w, frame.h, scale);
+    const int ownC[3] = {own.b, own.g, own.r};
     for (size_t i = 0; i < out.px.size(); ++i) {
-        uint32_t p = out.px[i], m = cov.px[i], r = 0;
-        for (int sh = 0; sh < 32; sh += 8) r |= ((((p >> sh) & 255) * m + 127) / 255) << sh;
+        const uint32_t p = out.px[i], a = p >> 24;
+        if (a == 0) continue;
+        int c[3];
+        bool flat = true;
+        int top = 0;
+        for (int k = 0; k < 3; ++k) {
+            c[k] = int(((p >> (8 * k)) & 255) * 255 / a);
+            flat = flat && std::abs(c[k] - ownC[k]) <= 12;
+            top = std::max(top, c[k]);
+        }
+        const double lift = flat ? 0.78 : top >= 90 ? 0.5 : 0.0;
+        const uint32_t m = cov.px[i], alpha = (a * m + 127) / 255;
+        uint32_t r = alpha << 24;
+        for (int k = 0; k < 3; ++k) {
+            const double v = c[k] + (255 - c[k]) * lift;
+            r |= uint32_t(std::lround(v * alpha / 255.0)) << (8 * k);
+        }
         out.px[i] = r;
     }
     return out;
 }
 
-// What the smear does to a frame: texture times the fill colour, the brightness added on top.
+// What the smear does to a frame: texture times the fill colour, lifted by the brightness.
 void smear(Rgba& img, Rgb tint, double brightness) {
     const double t[3] = {tint.b / 255.0, tint.g / 255.0, tint.r / 255.0};
     for (auto& p : img.px) {
         const uint32_t a = p >> 24;
         uint32_t r = a << 24;
         for (int c = 0; c < 3; ++c) {
-            double v = ((p >> (8 * c)) & 255) * t[c] + brightness * a;
+            double v = ((p >> (8 * c)) & 255) * t[c] * (1 + brightness);
             r |= uint32_t(std::min<long>(a, std::lround(v))) << (8 * c);
         }
         p = r;
@@ -340,9 +359,10 @@ LevelResult buildRightLevel(const PackSpec& pack, const LevelSpec& spec,
         const Cover& c = covers[i];
         const Rect& at = (*packed)[i];
         const Gray m1 = frameCoverage(c, 1), m2 = frameCoverage(c, 2);
-        frames1.push_back(frameImage(composite[0], m1, c.frame, 1));
+        const Rgb own = palette()[c.group - 1];
+        frames1.push_back(frameImage(composite[0], m1, c.frame, 1, own));
         blit(atlas1, frames1.back(), at.x, at.y);
-        blit(atlas2, frameImage(composite[1], m2, c.frame, 2), at.x * 2, at.y * 2);
+        blit(atlas2, frameImage(composite[1], m2, c.frame, 2, own), at.x * 2, at.y * 2);
         outputs[pack.maskFile(spec, c.name)] =
             encodePngGray(touchMask(m1, m2, c.frame.w, c.frame.h));
         PieceRecord pr;
@@ -435,6 +455,56 @@ LevelResult buildRightLevel(const PackSpec& pack, const LevelSpec& spec,
     for (const auto& [rel, bytes] : outputs) writeFileIfChanged(paths.res / rel, bytes);
     res.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     return res;
+}
+
+std::vector<std::string> checkRightSkeletons(const fs::path& res) {
+    std::vector<std::string> faults;
+    // The names every right level's sheet list shares, from the descriptors as written.
+    std::set<std::string> shared;
+    auto addNames = [&](const std::string& module, const char* field, std::set<std::string>& to) {
+        try {
+            const auto j = nlohmann::json::parse(readFile(res / moduleToPath(module)));
+            for (const auto& [name, v] : j.at(field).items()) to.insert(name);
+        } catch (const std::exception&) {
+            faults.push_back("right: the skeletons' images need " + module);
+        }
+    };
+    for (const char* m :
+         {"res.right.anim.anim", "res.paint.paint", "res.right.right_bg", "res.common"})
+        addNames(m, "images", shared);
+    for (const auto& spec : rightPack().levels) {
+        const RightLevelArt& art = rightLevelArt(spec.level);
+        const std::string file = "res/right/" + spec.level + "/skeleton.json";
+        const std::string L = "right." + spec.level + ": " + file;
+        std::set<std::string> names = shared;
+        addNames("res.right." + spec.level + "." + spec.level + "_atlas", "frameIndex", names);
+        addNames("res.right." + spec.level + "." + spec.level + "_paint", "images", names);
+        std::shared_ptr<const eng::SkeletonData> data;
+        try {
+            data = eng::SkeletonJson(1).readFile(res.string(), file);
+        } catch (const std::exception& e) {
+            faults.push_back(L + ": " + e.what());
+            continue;
+        }
+        const eng::Animation* anim = data->findAnimation(art.animation);
+        if (!anim) {
+            faults.push_back(L + " has no animation \"" + art.animation + "\"");
+            continue;
+        }
+        if (anim->duration <= 0) faults.push_back(L + ": \"" + art.animation + "\" lasts no time");
+        for (const auto& want : art.events)
+            if (std::none_of(anim->events.begin(), anim->events.end(),
+                             [&](const eng::Event& e) { return e.name == want; }))
+                faults.push_back(L + ": \"" + art.animation + "\" keys no event \"" + want + "\"");
+        for (const auto& skin : data->skins)
+            for (const auto& [slot, atts] : skin.attachments)
+                for (const auto& [key, att] : atts)
+                    if (!names.count(att.path))
+                        faults.push_back(L + ": the attachment \"" + att.path + "\" of slot \"" +
+                                         data->slots[size_t(slot)].name +
+                                         "\" is no image of the level's sheet list");
+    }
+    return faults;
 }
 
 std::vector<std::string> buildRightAnimList(const fs::path& art, const fs::path& res) {

@@ -32,4 +32,9 @@ std::vector<std::string> rightLevelOutputs(const PackSpec& pack, const LevelSpec
 std::vector<std::string> buildRightAnimList(const std::filesystem::path& art,
                                             const std::filesystem::path& res);
 
+// Each level's res/right/<level>/skeleton.json read by the game's own reader: it parses, has
+// the level's animation and events, and every attachment names an image of the level's sheet
+// list. Returns the faults found.
+std::vector<std::string> checkRightSkeletons(const std::filesystem::path& res);
+
 }  // namespace artgen

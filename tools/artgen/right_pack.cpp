@@ -17,6 +17,8 @@ struct Row {
     int texW, texH;
     std::vector<RightObject> objects;
     std::vector<std::string> endHides;
+    std::string animation = "animation";
+    std::vector<std::string> events = {};
 };
 
 const std::vector<Row>& rows() {
@@ -140,7 +142,8 @@ const std::vector<Row>& rows() {
           {"yellowball_off", 282, 140, 72, 72},
           {"ig1", 186, 198, 119, 152},
           {"ig2", 362, 203, 109, 163}},
-         {"sn1", "sn2", "sn3", "sn4", "sn5", "sn6", "sn7", "sn8"}},
+         {"sn1", "sn2", "sn3", "sn4", "sn5", "sn6", "sn7", "sn8"},
+         "1"},
         {"l09",
          {{1, 7}, {2, 2}, {4, 12}, {5, 4}, {6, 2}, {7, 3}, {8, 1}, {9, 2}, {10, 2}},
          67,
@@ -168,7 +171,9 @@ const std::vector<Row>& rows() {
          896,
          510,
          {{"chainik", 93, 122, 257, 271}, {"cup", 236, 312, 157, 80}},
-         {"chainik"}},
+         {"chainik"},
+         "animation",
+         {"startwater", "stopwater"}},
         {"l11",
          {{1, 3}, {2, 1}, {3, 3}, {4, 3}, {5, 8}, {6, 1}, {7, 4}, {8, 5}, {9, 3}, {10, 2}},
          64,
@@ -238,7 +243,11 @@ PackSpec makePack() {
     p.builder = buildRightLevel;
     p.outputs = rightLevelOutputs;
     p.finish = [](const PackSpec&, const std::filesystem::path& art,
-                  const std::filesystem::path& res) { return buildRightAnimList(art, res); };
+                  const std::filesystem::path& res) {
+        std::vector<std::string> faults = buildRightAnimList(art, res);
+        for (const auto& f : checkRightSkeletons(res)) faults.push_back(f);
+        return faults;
+    };
     return p;
 }
 
@@ -253,7 +262,8 @@ const RightLevelArt& rightLevelArt(const std::string& level) {
     static const std::vector<RightLevelArt> all = [] {
         std::vector<RightLevelArt> v;
         for (const Row& r : rows())
-            v.push_back({r.level, r.endX, r.endY, r.endW, r.endH, r.objects, r.endHides});
+            v.push_back({r.level, r.endX, r.endY, r.endW, r.endH, r.objects, r.endHides,
+                         r.animation, r.events});
         return v;
     }();
     for (const auto& a : all)

@@ -19,6 +19,8 @@ struct RightLevelArt {
     int endX = 0, endY = 0, endW = 0, endH = 0;  // "paint_end"; endW 0: the level has none
     std::vector<RightObject> objects;            // in the order the level places them
     std::vector<std::string> endHides;           // objects the end animation takes over
+    std::string animation;                       // the end animation's name in its skeleton
+    std::vector<std::string> events;             // events its skeleton must key
     bool hasEnd() const { return endW > 0; }
 };
 

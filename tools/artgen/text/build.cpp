@@ -173,6 +173,9 @@ bool makeTiles(const Plan& plan, const json& spec, std::vector<Frame>& frames, s
     const std::string front = plan.artDir + "/" + spec.value("front", "");
     const std::string pattern = spec.value("picture", "");
     const json win = spec.value("window", json::array({14, 14, 101, 101}));
+    // "contain": a picture that is one object on its own shows whole, with a little room.
+    const bool whole = spec.value("fit", "cover") == "contain";
+    const double pad = whole ? spec.value("pad", 0.0) : 0.0;
     const double wx = win[0], wy = win[1], ww = win[2], wh = win[3];
     const TextLook look = lookOf(plan.json, spec);
     for (int i = 1; i <= count; ++i) {
@@ -200,7 +203,9 @@ bool makeTiles(const Plan& plan, const json& spec, std::vector<Frame>& frames, s
         f.draw = [=](cairo_t* cr, std::string* err) {
             if (!drawSvg(cr, back, 0, 0, size, size, err)) return false;
             if (!picture.empty()) {
-                if (!drawSvgCover(cr, picture, wx, wy, ww, wh, 10, err)) return false;
+                if (!drawSvgCover(cr, picture, wx + pad, wy + pad, ww - 2 * pad, wh - 2 * pad, 10,
+                                  err, whole))
+                    return false;
             } else {
                 number->draw(cr, wx + (ww - number->width()) / 2, wy + (wh - number->height()) / 2);
             }

@@ -176,7 +176,7 @@ bool drawSvg(cairo_t* cr, const std::string& path, double x, double y, double w,
 }
 
 bool drawSvgCover(cairo_t* cr, const std::string& path, double x, double y, double w, double h,
-                  double radius, std::string* error) {
+                  double radius, std::string* error, bool whole) {
     RsvgHandle* hd = openSvg(path, error);
     if (!hd) return false;
     double iw = 0, ih = 0;
@@ -184,7 +184,7 @@ bool drawSvgCover(cairo_t* cr, const std::string& path, double x, double y, doub
         iw = w;
         ih = h;
     }
-    const double s = std::max(w / iw, h / ih);
+    const double s = whole ? std::min(w / iw, h / ih) : std::max(w / iw, h / ih);
     const RsvgRectangle vp{x + (w - iw * s) / 2, y + (h - ih * s) / 2, iw * s, ih * s};
     cairo_save(cr);
     roundedRect(cr, x, y, w, h, radius);

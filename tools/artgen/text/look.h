@@ -54,9 +54,10 @@ std::unique_ptr<SetText> fitText(const std::string& text, const std::string& lan
 // Renders an SVG file into the rectangle; false (with a message) when it cannot be read.
 bool drawSvg(cairo_t* cr, const std::string& path, double x, double y, double w, double h,
              std::string* error);
-// Renders an SVG to cover the rectangle (cropping the overflow), clipped to a rounded rectangle.
+// Renders an SVG to cover the rectangle (cropping the overflow), clipped to a rounded rectangle;
+// with `whole`, the whole drawing fits inside it instead, centred.
 bool drawSvgCover(cairo_t* cr, const std::string& path, double x, double y, double w, double h,
-                  double radius, std::string* error);
+                  double radius, std::string* error, bool whole = false);
 
 // The faces the texts are set in; Pango would quietly substitute another one for a missing face.
 std::vector<std::string> missingFaces();
