@@ -917,8 +917,9 @@ def bird(L, cx, cy, pieces=True, flying=False):
                       f"L{cx - 12},{cy + 46} L{cx - 28},{cy + 46} L{cx - 32},{cy + 22} C{cx - 38},{cy + 20} "
                       f"{cx - 44},{cy + 16} {cx - 44},{cy + 6} Z"))
     L.fill(path(f"M{cx + 44},{cy - 30} L{cx + 62},{cy - 22} L{cx + 44},{cy - 14} Z"), "#ffd42d", 3)
-    L.fill(circle(cx + 24, cy - 30, 6), "#ffffff", 2)
-    L.fill(circle(cx + 26, cy - 30, 3.5), INK)
+    L.fill(circle(cx + 24, cy - 30, 8.5), "#ffffff", 2.5)
+    L.fill(circle(cx + 26, cy - 30, 5), INK)
+    L.fill(circle(cx + 27.5, cy - 32, 1.8), "#ffffff")
     L.fill(ellipse(cx + 20, cy - 14, 6, 4), "#ff9a9a", fill_opacity=0.8)
 
 

@@ -192,7 +192,7 @@ def airplane(p):
     p.piece("c6-1", poly(left_of(body, 230)))
     p.piece("c6-2", poly(right_of(body, 224)))
     p.piece("c6-3", rounded(X([(36, 128), (40, 20), (82, 16), (146, 120)]), 14))
-    p.piece("c3-1", rounded(X([(172, 154), (322, 148), (292, 238), (212, 244)]), 18))
+    p.piece("c3-1", rounded(X([(166, 150), (332, 146), (304, 204), (192, 208)]), 18))
     p.piece("c4-1", rounded(X([(30, 146), (122, 144), (106, 196), (26, 194)]), 12))
     p.piece("c2-1", ellipse(35, 160, 16, 117, rot=-12))
     p.piece("c2-2", circle(326, 240, 30))
@@ -202,7 +202,7 @@ def airplane(p):
     for x in (316, 274):
         p.line(f"M{x - 11},140 a11,11 0 1 0 22,0 a11,11 0 1 0 -22,0", 4)
     p.line("M124,104 L198,104 M161,64 L161,114", 4)
-    p.line("M214,170 Q136,180 56,168", 4)
+    p.line("M136,174 Q96,176 56,168", 4)
     p.line("M444,132 L462,132 M446,152 L466,152 M440,172 L458,172", 4)
     p.glint(ellipse(184, 88, 16, 9, rot=25), 0.6)
     p.glint("M216,126 Q136,120 70,128", 0.4, 7)
@@ -496,7 +496,9 @@ def cake(p):
         bottom = []
         for k in range(81):
             x = x1 - (x1 - x0) * k / 80
-            y = base + depth * (0.5 - 0.5 * math.cos(2 * math.pi * (x - x0) / period)) ** 3
+            # Round drops, half a period wide, hanging from the icing's edge.
+            u = ((x - x0) / period) % 1.0
+            y = base + depth * math.sqrt(max(0.0, 1 - ((u - 0.5) / 0.27) ** 2))
             if under:
                 # Runs deep under a cherry so the icing stays one piece.
                 cx, reach, half = under
@@ -517,11 +519,16 @@ def cake(p):
     p.piece("c1-3", circle(237, 75, 29))
     p.line("M136,4 Q141,-1 152,-2", 4)
     p.line("M61,262 L61,322 M206,262 L206,322", 3)
-    for x, y in ((110, 290), (133, 310), (157, 290), (24, 190), (243, 190), (133, 160), (100, 80), (170, 84)):
-        p.fill(rrect(x - 6, y - 3, 12, 6, 3))
+    for x, y in ((110, 290), (133, 312), (157, 290), (22, 196), (245, 196), (100, 250), (167, 250)):
+        p.fill(circle(x, y, 4))
+    # A piped cream border round the foot of the cake.
+    p.line(" ".join(f"M{x},344 a10,8 0 0 1 20,0" for x in range(6, 250, 20)), 3.5, inside="c8-1")
     p.line("M6,360 L261,360", 6)
     for cx, cy in ((133.5, 30), (30, 75), (237, 75)):
         p.glint(circle(cx - 10, cy - 10, 6), 0.8)
+    # Glossy chocolate.
+    p.glint("M62,24 L104,24", 0.45, 5)
+    p.glint("M36,112 L96,112 M172,112 L230,112", 0.4, 5)
     p.glint("M12,140 L12,320", 0.35, 7)
 
 

@@ -1,6 +1,7 @@
 #include "engine/io/Folder.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -62,10 +63,16 @@ ReadResult Folder::readFile(std::string_view name) const {
         return fail("files: refused file name \"" + std::string(name) + "\" in " + root_.string());
     }
     std::filesystem::path path = root_ / std::filesystem::path(std::string(name));
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: a pipe or a device under the name must fail, not hang the start.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT) return r;
         return fail("files: cannot open " + path.string() + ": " + std::strerror(errno));
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail("files: " + path.string() + " is not a plain file");
     }
     char buf[65536];
     while (true) {

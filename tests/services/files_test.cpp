@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <csignal>
@@ -202,13 +203,15 @@ TEST(FolderFiles, ReadTellsAMissingFileFromOneThatFails) {
     TempDir dir;
     Folder docs(dir.path(), Folder::Subfolders::Refused);
     std::ofstream(dir.path() / "ok.json") << "{}";
-    std::filesystem::create_directory(dir.path() / "folder.json");  // fails even for root
+    std::filesystem::create_directory(dir.path() / "folder.json");     // fails even for root
+    ASSERT_EQ(::mkfifo((dir.path() / "pipe.json").c_str(), 0600), 0);  // would block a read
     EXPECT_EQ(docs.readFile("ok.json").status, S::Ok);
     EXPECT_EQ(docs.readFile("ok.json").text, "{}");
     EXPECT_EQ(docs.readFile("none.json").status, S::Missing);
     auto r = docs.readFile("folder.json");
     EXPECT_EQ(r.status, S::Failed);
     EXPECT_THAT(r.error, HasSubstr("folder.json"));
+    EXPECT_EQ(docs.readFile("pipe.json").status, S::Failed);
     EXPECT_EQ(docs.readFile("../ok.json").status, S::Failed);
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/headless/Harness.h"
+#include "engine/headless/Script.h"
 #include "engine/platform/Links.h"
 #include "game/globals.h"
 #include "game/menus/mainscreen.h"
@@ -140,6 +141,18 @@ TEST_F(PanelsRoad, SettingsLanguageResetThenTheGateFromTheBalloonAndTheAboutLink
     // Nothing holds the back key any more: on the main screen it is the platform's.
     back();
     EXPECT_TRUE(harness->engine().quitRequested());
+}
+
+// The session script in the repo still reaches every overlay it takes pictures of.
+TEST_F(PanelsRoad, RepoScriptVisitsThePanelsAndTheGate) {
+    eng::ScriptRunner runner(*harness, (docs / "shots").string());
+    ASSERT_TRUE(runner.runFile(ZOLVY_TEST_DATA "/scripts/panels.script"));
+    EXPECT_EQ(runner.screenshots().size(), 8u);
+    EXPECT_EQ(stored()["lang"], "ru");
+    EXPECT_FALSE(screen().settings.isOpen() || screen().about.isOpen());
+    // It ends on the gate that the balloon opened.
+    EXPECT_TRUE(GB.parentcontrol.isOpen());
+    EXPECT_TRUE(opened.empty());
 }
 
 }  // namespace

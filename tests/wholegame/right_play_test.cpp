@@ -64,6 +64,27 @@ TEST_F(RightGame, RepoScriptPlaysTheFirstPictureToTheBoard) {
         EXPECT_TRUE(fs::exists(out / (std::string(shot) + ".png"))) << shot;
 }
 
+// The teapot picture's script, over the stars that open it: it finishes the picture and
+// watches the end, the fountain made and the animation running.
+class RightTeapotScript : public RightGame {
+  protected:
+    nlohmann::json storedSettings() override {
+        std::ifstream in(ZOLVY_TEST_DATA "/scripts/right_l10.settings.json");
+        return nlohmann::json::parse(in, nullptr, false);
+    }
+};
+
+TEST_F(RightTeapotScript, FinishesThePictureAndWatchesItsEnd) {
+    const fs::path out = data / "shots";
+    eng::ScriptRunner runner(*harness, out.string());
+    ASSERT_TRUE(runner.runFile(ZOLVY_TEST_DATA "/scripts/right_l10.script"));
+    ASSERT_EQ(current(), "right.l10");
+    EXPECT_EQ(paint().left_pieces_count, 0);
+    EXPECT_EQ(storedFile()["completed_levels"]["right"]["l10"], 3);
+    EXPECT_TRUE(fs::exists(out / "07_end_start.png"));
+    EXPECT_TRUE(fs::exists(out / "16_end_43s.png"));
+}
+
 TEST_F(RightGame, TeapotPictureDrawsTheCupAboveTheTeapot) {
     open("right.l10");
     auto& back = static_cast<eng::Group&>(*level()->view->child(0));
