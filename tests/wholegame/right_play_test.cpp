@@ -7,17 +7,6 @@ using namespace levelstest;
 
 namespace {
 
-// The right pack's pictures on the generated art.
-class RightGame : public WolfPlay {
-  protected:
-    void SetUp() override {
-        WolfPlay::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        if (!fs::exists(resRoot / "right" / "l01" / "l01_atlas.json"))
-            GTEST_SKIP() << "the right pack's art is not built";
-    }
-};
-
 TEST_F(RightGame, FirstPictureFromTheGridToTheBoardInTwoBatchesOfFour) {
     gotoSceneFaded("levelsscreen_right");
     harness->wait(2500);  // the fade, and the grid scrolling to its top
@@ -82,7 +71,7 @@ TEST_F(RightTeapotScript, FinishesThePictureAndWatchesItsEnd) {
     EXPECT_EQ(paint().left_pieces_count, 0);
     EXPECT_EQ(storedFile()["completed_levels"]["right"]["l10"], 3);
     EXPECT_TRUE(fs::exists(out / "07_end_start.png"));
-    EXPECT_TRUE(fs::exists(out / "16_end_43s.png"));
+    EXPECT_TRUE(fs::exists(out / "22_end_43.7s.png"));
 }
 
 TEST_F(RightGame, TeapotPictureDrawsTheCupAboveTheTeapot) {
