@@ -815,9 +815,10 @@ def cup(L, pieces=True):
 def l10():
     p = Layer("paint")
     p.raw('<clipPath id="pic10"><rect x="57" y="64" width="550" height="357" rx="16"/></clipPath>')
-    p.fill(rect(57, 64, 550, 357, 16), "#fff1c9")
+    # A warm wall, so the water and steam of the end show against it.
+    p.fill(rect(57, 64, 550, 357, 16), "#f2bf78")
     for x in range(80, 607, 48):
-        p.line(f"M{x},64 L{x},330", 10, "#ffe49a", stroke_opacity=0.6)
+        p.line(f"M{x},64 L{x},330", 10, "#e8ad60", stroke_opacity=0.7)
     # The window with its four panes and the curtains.
     p.fill(rect(436, 84, 140, 152, 6), "#ffffff", 5)
     for k, (x, y) in enumerate(((444, 92), (510, 92), (444, 162), (510, 162))):
