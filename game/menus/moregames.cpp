@@ -169,6 +169,12 @@ void moregames::onReply(const eng::HttpResult& r) {
     if (!r.ok) return;
     auto reply = eng::parseJson(r.body);
     if (!reply || !reply->is_object()) return;
+    // Stored one level down in the settings: a reply that would make the record too deep
+    // to write would stop every later save of this run.
+    if (eng::jsonDepth(*reply) + 1 > eng::kMaxJsonDepth) {
+        eng::logError("moregames: the list nests too deeply to be kept");
+        return;
+    }
     if (!reply->contains("updated")) (*reply)["updated"] = nowSeconds();
     const json* stored = storedList();
     const bool isNew =

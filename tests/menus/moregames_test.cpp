@@ -205,6 +205,10 @@ TEST_F(MoreGames, WhatTheNextReplyDoesToACompleteCache) {
         {"an empty body", "", 200, false, 7},
         {"a body past the cap", json{{"updated", 9}, {"pad", std::string(70'000, 'x')}}.dump(), 200,
          false, 7},
+        // Readable, but one level too deep for the settings record that would hold it.
+        {"a body nested as deep as a reply may be",
+         R"({"updated": 9, "x": )" + std::string(63, '[') + std::string(63, ']') + "}", 200, false,
+         7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -215,6 +219,8 @@ TEST_F(MoreGames, WhatTheNextReplyDoesToACompleteCache) {
         start();
         EXPECT_EQ(!takeDownloads().empty(), c.downloads);
         EXPECT_EQ(storedList()["updated"], c.updated);
+        // Whatever came, the progress of this run can still be saved.
+        EXPECT_TRUE(GB.GD.save());
         if (!c.downloads) {
             EXPECT_EQ(storedList(), fullList());
         }
