@@ -14,6 +14,8 @@ bool secureOrLocal(const std::string& url) {
     if (lower.rfind("https://", 0) == 0) return true;
     if (lower.rfind("http://", 0) != 0) return false;
     const std::string rest = lower.substr(7);
+    // "http://localhost:80@host" names a user of host, not this machine.
+    if (rest.substr(0, rest.find_first_of("/?#")).find('@') != std::string::npos) return false;
     for (const char* host : {"127.0.0.1", "localhost", "[::1]"}) {
         const std::size_t n = std::strlen(host);
         if (rest.compare(0, n, host) == 0 && (rest.size() == n || rest[n] == ':' || rest[n] == '/'))

@@ -15,6 +15,7 @@
 #include "engine/io/Files.h"
 #include "engine/net/Http.h"
 #include "engine/platform/Platform.h"
+#include "game/framework/serviceaddress.h"
 #include "game/globals.h"
 #include "game/menus/moregames.h"
 #include "support/TempDir.h"
@@ -369,6 +370,27 @@ TEST_F(MoreGames, NoServiceOrAnInsecureOneSendsNothing) {
         EXPECT_EQ(storedList(), json::object());
         EXPECT_FALSE(GB.moregames.all_ok);
     }
+}
+
+TEST(ServiceAddress, PlainHttpGoesOnlyToThisMachine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"https://games.example/", "https://games.example/icons/get.php"},
+        {"HTTPS://games.example", "HTTPS://games.example/icons/get.php"},
+        {"http://127.0.0.1:8080", "http://127.0.0.1:8080/icons/get.php"},
+        {"http://localhost/", "http://localhost/icons/get.php"},
+        {"http://[::1]:9", "http://[::1]:9/icons/get.php"},
+        {"http://games.example", ""},
+        {"http://localhost.games.example/", ""},
+        {"http://127.0.0.1.games.example/", ""},
+        // What stands before '@' is a user name: the host is the one after it.
+        {"http://localhost:80@games.example/", ""},
+        {"http://127.0.0.1:1@games.example", ""},
+        {"http://[::1]:1@games.example", ""},
+        {"ftp://127.0.0.1/", ""},
+        {"", ""},
+    };
+    for (const auto& [base, endpoint] : cases)
+        EXPECT_EQ(serviceEndpoint(base, "/icons/get.php", "moregames"), endpoint) << base;
 }
 
 }  // namespace
