@@ -3,7 +3,10 @@
 // time of the whole process per frame (every thread: the GL driver rasterises on threads of
 // its own) and what the renderer drew per frame.
 //
-//   bench_game_frames [--frames N] [--window WxH] [--res DIR]
+//   bench_game_frames [--frames N] [--window WxH] [--res DIR] [--no-present]
+//
+// Frames are drawn as a windowed run draws them for its present (a changed frame is put on
+// the output whole), unless --no-present (what a headless run does).
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -48,6 +51,7 @@ struct Bench {
     eng::Harness& h;
     int frames;
     fs::path res;
+    bool present = true;
 
     levelscene* level() { return dynamic_cast<levelscene*>(h.engine().scenes().currentScene()); }
 
@@ -62,8 +66,8 @@ struct Bench {
             e.renderContext().resetStats();
             double before = processCpuMs();
             h.frames(1);
-            // A windowed run puts a changed frame on the screen whole before presenting it.
-            if (e.renderContext().stats().drawCalls > 0) e.renderContext().presentFrame();
+            // As a windowed run draws, up to its present.
+            if (e.drawFrame(present) && present) e.renderContext().presentFrame();
             e.finishDrawing();
             cpu.push_back(processCpuMs() - before);
             pixels += e.renderContext().stats().pixels;
@@ -161,7 +165,10 @@ int main(int argc, char** argv) {
     int frames = 300;
     int ww = 800, wh = 480;
     fs::path res = fs::path(ZOLVY_TEST_RES) / "res";
-    for (int i = 1; i + 1 < argc; i += 2) {
+    bool present = true;
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--no-present") present = false;
+    for (int i = 1; i + 1 < argc; ++i) {
         std::string a = argv[i];
         if (a == "--frames") frames = std::max(10, std::atoi(argv[i + 1]));
         if (a == "--window") std::sscanf(argv[i + 1], "%dx%d", &ww, &wh);
@@ -185,7 +192,6 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "no renderer\n");
             return 1;
         }
-        h.engine().setDrawInHeadless(true);
         Services services(h.engine(), eng::Files(res, data),
                           eng::Platform([](const char*) -> const char* { return nullptr; }));
         StartupOptions o;
@@ -194,10 +200,11 @@ int main(int argc, char** argv) {
         startup(h.engine(), services, o);
         GB.console = [](const std::string&) {};
         GB.build.analytics_url.clear();
-        std::printf("renderer %s, window %dx%d, %d frames a screen\n",
-                    h.engine().rendererName().c_str(), ww, wh, frames);
+        std::printf("renderer %s, window %dx%d, %d frames a screen%s\n",
+                    h.engine().rendererName().c_str(), ww, wh, frames,
+                    present ? "" : ", nothing presented");
 
-        Bench b{h, frames, res};
+        Bench b{h, frames, res, present};
         h.wait(2000);
         b.measure("main screen");
 

@@ -815,9 +815,10 @@ def cup(L, pieces=True):
 def l10():
     p = Layer("paint")
     p.raw('<clipPath id="pic10"><rect x="57" y="64" width="550" height="357" rx="16"/></clipPath>')
-    p.fill(rect(57, 64, 550, 357, 16), "#fff1c9")
+    # A warm wall, so the water and steam of the end show against it.
+    p.fill(rect(57, 64, 550, 357, 16), "#f2bf78")
     for x in range(80, 607, 48):
-        p.line(f"M{x},64 L{x},330", 10, "#ffe49a", stroke_opacity=0.6)
+        p.line(f"M{x},64 L{x},330", 10, "#e8ad60", stroke_opacity=0.7)
     # The window with its four panes and the curtains.
     p.fill(rect(436, 84, 140, 152, 6), "#ffffff", 5)
     for k, (x, y) in enumerate(((444, 92), (510, 92), (444, 162), (510, 162))):
@@ -917,8 +918,9 @@ def bird(L, cx, cy, pieces=True, flying=False):
                       f"L{cx - 12},{cy + 46} L{cx - 28},{cy + 46} L{cx - 32},{cy + 22} C{cx - 38},{cy + 20} "
                       f"{cx - 44},{cy + 16} {cx - 44},{cy + 6} Z"))
     L.fill(path(f"M{cx + 44},{cy - 30} L{cx + 62},{cy - 22} L{cx + 44},{cy - 14} Z"), "#ffd42d", 3)
-    L.fill(circle(cx + 24, cy - 30, 6), "#ffffff", 2)
-    L.fill(circle(cx + 26, cy - 30, 3.5), INK)
+    L.fill(circle(cx + 24, cy - 30, 8.5), "#ffffff", 2.5)
+    L.fill(circle(cx + 26, cy - 30, 5), INK)
+    L.fill(circle(cx + 27.5, cy - 32, 1.8), "#ffffff")
     L.fill(ellipse(cx + 20, cy - 14, 6, 4), "#ff9a9a", fill_opacity=0.8)
 
 

@@ -102,12 +102,12 @@ def l04():
     # A penguin.
     p = Pic("l04", 279, 385, "x", 138)
     m = 139.5
-    p.add(2, ellipse(190, 366, 44, 19), "c2-2")
-    p.add(6, ellipse(m, 218, 112, 150), "c6-1", mirror=False)
+    p.add(2, ellipse(190, 352, 46, 26), "c2-2")
+    p.add(6, ellipse(m, 200, 112, 135), "c6-1", mirror=False)
     p.add(6, circle(m, 104, 86), "c6-1", mirror=False)
     p.add(6, ellipse(252, 228, 22, 72, -10), "c6-2")
     p.add(8, circle(170, 108, 44), "c8-1")
-    p.add(8, ellipse(m, 262, 72, 92), "c8-2", mirror=False)
+    p.add(8, ellipse(m, 248, 72, 76), "c8-2", mirror=False)
     p.add(2, sym_path([("M", m, 116), ("L", 180, 124), ("Q", 160, 152, m, 160)], "x", m),
           "c2-1", mirror=False)
     p.shade(circle(172, 96, 14), 1.0)

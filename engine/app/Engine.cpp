@@ -558,14 +558,20 @@ bool Engine::step() {
     return !quit_;
 }
 
-void Engine::render(bool present) {
-    if (!renderer_) return;
+bool Engine::drawFrame(bool presenting) {
+    if (!renderer_) return false;
     updateViewport();
+    if (presenting && exposed_) rc_->invalidate();  // the window lost what it showed
     rc_->beginFrame(outW_, outH_);
     stage_->draw(*rc_, rc_->view(), 1.0f);
     while (rc_->clipDepth() > 0) rc_->popClip();  // a draw that forgot its pop
-    bool changed = rc_->endFrame();
-    // An unchanged frame is not presented again, unless the window lost what it showed.
+    return rc_->endFrame(presenting);
+}
+
+void Engine::render(bool present) {
+    if (!renderer_) return;
+    bool changed = drawFrame(present);
+    // An unchanged frame is not presented again.
     if (present && (changed || exposed_)) {
         rc_->presentFrame();
         SDL_RenderPresent(renderer_);

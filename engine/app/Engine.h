@@ -105,6 +105,9 @@ class Engine {
 
     // Draws what changed in the tree into the frame; present shows it (windowed runs).
     void render(bool present);
+    // The drawing half of render(): true when the frame changed. presenting says whether
+    // it goes on the screen next, which lets a frame drawn whole skip the frame texture.
+    bool drawFrame(bool presenting);
     // Waits until everything drawn so far is on the back buffer (for timing).
     void finishDrawing();
     // Reads the frame last drawn by render() as straight RGBA bytes.

@@ -385,7 +385,7 @@ void RenderContext::updateBase(bool whole) {
     baseCount_ = same_;
 }
 
-bool RenderContext::endFrame() {
+bool RenderContext::endFrame(bool presenting) {
     clips_.clear();
     bool changed = false;
     if (r_ && outW_ > 0 && outH_ > 0) {
@@ -408,13 +408,21 @@ bool RenderContext::endFrame() {
             updateBase(whole);
         else
             baseCount_ = 0;
+        const bool wholeNow = regions.size() == 1 && regions[0].x0 == 0 && regions[0].y0 == 0 &&
+                              regions[0].x1 == outW_ && regions[0].y1 == outH_;
+        // A frame texture that lags behind is brought up to date whole.
+        if (targetStale_ && !regions.empty()) regions = {screen};
         if (!regions.empty()) {
-            SDL_SetRenderTarget(r_, haveTarget ? target_ : nullptr);
+            // (Not in software: its blending into the window's surface rounds otherwise.)
+            const bool direct =
+                !haveTarget || (presenting && wholeNow && !drawWhole_ && !software_);
+            SDL_SetRenderTarget(r_, direct ? nullptr : target_);
             for (const Box& b : regions) drawRegion(b, cur_.items.size());
             SDL_SetRenderTarget(r_, nullptr);
             SDL_RenderSetClipRect(r_, nullptr);
             changed = true;
             full_ = !haveTarget;
+            targetStale_ = haveTarget && direct;
         }
     }
     std::swap(prev_, cur_);
@@ -501,7 +509,7 @@ void RenderContext::sendBatch(const Box& clip) {
 }
 
 void RenderContext::presentFrame() {
-    if (!r_ || !target_) return;
+    if (!r_ || !target_ || targetStale_) return;  // drawn straight into the back buffer
     SDL_SetRenderTarget(r_, nullptr);
     SDL_RenderSetClipRect(r_, nullptr);
     SDL_RenderCopy(r_, target_, nullptr, nullptr);
@@ -515,7 +523,7 @@ bool RenderContext::readFrame(std::vector<std::uint8_t>& rgba, int& w, int& h) {
     h = outH_;
     rgba.assign(std::size_t(w) * h * 4, 0);
     if (w <= 0 || h <= 0) return false;
-    SDL_SetRenderTarget(r_, target_);
+    SDL_SetRenderTarget(r_, targetStale_ ? nullptr : target_);
     int rc = SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4);
     SDL_SetRenderTarget(r_, nullptr);
     if (rc != 0) {

@@ -69,7 +69,9 @@ class RenderContext {
     // Starts recording a frame of outW x outH pixels.
     void beginFrame(int outW, int outH);
     // Draws what the recorded frame changed into the frame texture; true when it changed.
-    bool endFrame();
+    // presenting: the frame goes on the output next; one drawn whole then goes straight
+    // into the back buffer, sparing the copy (the frame texture catches up when needed).
+    bool endFrame(bool presenting = false);
     // Puts the whole frame on the renderer's output (for a present).
     void presentFrame();
     // Reads the frame as straight RGBA bytes, w x h being its size.
@@ -172,6 +174,8 @@ class RenderContext {
     int sameFrames_ = 0;
     int outW_ = 0, outH_ = 0;
     bool full_ = true;
+    // The last frame went to the back buffer only: the frame texture lags behind it.
+    bool targetStale_ = false;
     bool drawWhole_ = false;
     // The batch being put together for one SDL call.
     const Texture* batchTex_ = nullptr;

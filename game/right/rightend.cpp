@@ -42,68 +42,36 @@ void makeFountain(eng::Group& teapot) {
     fountain->insert(ps->emitter(kWater)->group());
     fountain->insert(ps->emitter(kSteam)->group());
     const json drawArea = {240, 150, 350, 330};
-    ps->createParticleType("Fountain",
-                           json{{"image", {"res/right/l10/water1.png", "res/right/l10/water8.png"}},
-                                {"imageWidth", 128},
-                                {"imageHeight", 128},
-                                {"startSpeed", 200},
-                                {"speedVariation", 25},
-                                {"weight", 0.75},
-                                {"startAlpha", 0},
-                                {"alphaVariation", 0.25},
-                                {"fadeInSpeed", 2},
-                                {"fadeOutSpeed", -1},
-                                {"fadeOutDelay", 1000},
-                                {"startScale", 0.05},
-                                {"scaleVariation", 0.1},
-                                {"scaleInSpeed", 0.25},
-                                {"rotation", "alongFlight"},
-                                {"lifeTime", 1000},
-                                {"blend", "screen"},
-                                {"killOutsideScreen", true},
-                                {"tint", {0.92, 0.92, 1}},
-                                {"drawArea", drawArea}});
-    ps->createParticleType("Fountain2", json{{"image", "res/right/l10/water1.png"},
-                                             {"imageWidth", 128},
-                                             {"imageHeight", 256},
-                                             {"startSpeed", 100},
-                                             {"speedVariation", 25},
-                                             {"weight", 0.75},
-                                             {"startAlpha", 0},
-                                             {"alphaVariation", 0.25},
-                                             {"fadeInSpeed", 3.5},
-                                             {"fadeOutSpeed", -1},
-                                             {"fadeOutDelay", 1000},
-                                             {"startScale", 0.1},
-                                             {"scaleVariation", 0.15},
-                                             {"scaleInSpeed", 0.39},
-                                             {"rotation", "alongFlight"},
-                                             {"lifeTime", 2500},
-                                             {"blend", "screen"},
-                                             {"killOutsideScreen", true},
-                                             {"tint", {0.92, 0.92, 1}},
-                                             {"refY", 0.75},
-                                             {"drawArea", drawArea}});
-    ps->createParticleType("Clouds", json{{"image", "res/right/l10/smoke.png"},
-                                          {"imageWidth", 128},
-                                          {"imageHeight", 128},
-                                          {"startSpeed", 25},
-                                          {"speedVariation", 25},
-                                          {"weight", -0.1},
-                                          {"startAlpha", 0},
-                                          {"alphaVariation", 0},
-                                          {"fadeInSpeed", 0.05},
-                                          {"fadeOutSpeed", -0.5},
-                                          {"fadeOutDelay", 2000},
-                                          {"startScale", 0.5},
-                                          {"scaleVariation", 0.7},
-                                          {"rotationVariation", 360},
-                                          {"rotationChange", 10},
-                                          {"lifeTime", 4000},
-                                          {"blend", "screen"},
-                                          {"killOutsideScreen", false},
-                                          {"emissionShape", 1},
-                                          {"emissionRadius", 50}});
+    const std::string water1 = imghelper::fileIn("", "res/right/l10/water1.png");
+    const std::string water8 = imghelper::fileIn("", "res/right/l10/water8.png");
+    const std::string smoke = imghelper::fileIn("", "res/right/l10/smoke.png");
+    ps->createParticleType(
+        "Fountain",
+        json{{"image", {water1, water8}}, {"imageWidth", 128},      {"imageHeight", 128},
+             {"startSpeed", 200},         {"speedVariation", 25},   {"weight", 0.75},
+             {"startAlpha", 0},           {"alphaVariation", 0.25}, {"fadeInSpeed", 2},
+             {"fadeOutSpeed", -1},        {"fadeOutDelay", 1000},   {"startScale", 0.05},
+             {"scaleVariation", 0.1},     {"scaleInSpeed", 0.25},   {"rotation", "alongFlight"},
+             {"lifeTime", 1000},          {"blend", "screen"},      {"killOutsideScreen", true},
+             {"tint", {0.92, 0.92, 1}},   {"drawArea", drawArea}});
+    ps->createParticleType(
+        "Fountain2",
+        json{{"image", water1},         {"imageWidth", 128},      {"imageHeight", 256},
+             {"startSpeed", 100},       {"speedVariation", 25},   {"weight", 0.75},
+             {"startAlpha", 0},         {"alphaVariation", 0.25}, {"fadeInSpeed", 3.5},
+             {"fadeOutSpeed", -1},      {"fadeOutDelay", 1000},   {"startScale", 0.1},
+             {"scaleVariation", 0.15},  {"scaleInSpeed", 0.39},   {"rotation", "alongFlight"},
+             {"lifeTime", 2500},        {"blend", "screen"},      {"killOutsideScreen", true},
+             {"tint", {0.92, 0.92, 1}}, {"refY", 0.75},           {"drawArea", drawArea}});
+    ps->createParticleType(
+        "Clouds",
+        json{{"image", smoke},        {"imageWidth", 128},        {"imageHeight", 128},
+             {"startSpeed", 25},      {"speedVariation", 25},     {"weight", -0.1},
+             {"startAlpha", 0},       {"alphaVariation", 0},      {"fadeInSpeed", 0.05},
+             {"fadeOutSpeed", -0.5},  {"fadeOutDelay", 2000},     {"startScale", 0.5},
+             {"scaleVariation", 0.7}, {"rotationVariation", 360}, {"rotationChange", 10},
+             {"lifeTime", 4000},      {"blend", "screen"},        {"killOutsideScreen", false},
+             {"emissionShape", 1},    {"emissionRadius", 50}});
     ps->attachParticleType(kWater, "Fountain", 25, 99999, 0);
     ps->attachParticleType(kWater, "Fountain2", 10, 99999, 0);
     ps->attachParticleType(kSteam, "Clouds", 10, 99999, 0);

@@ -64,6 +64,7 @@ TEST(SymmetryPack, CoversStayOnTheirPart) {
         {&l03, 0, 322, 100, 40, "the covers begin at x = 322, the table says 320"},
         {&l03, 2, 330, 100, 36, "c9-2 (36x40 at 330,100) is outside the pack's sizes"},
         {&l05, 3, 200, 231, 40, "reaches 2 units into the half that shows from the start"},
+        {&l05, 2, 200, 389, 40, "c2-1 (40x40 at 200,389) has its corner past the pack's"},
     };
     for (const auto& c : cases) {
         auto recs = c.level == &l03 ? records(l03, 330, 100) : records(l05, 200, 240);

@@ -147,12 +147,21 @@ class Script {
         }
         if (i == 46) extra_->removeSelf();
         if (i == 48) sprite_->pause();
+        // A veil over everything for a few frames: frames drawn whole, then small changes.
+        if (i == 50) {
+            veil_ = e.newRect(0, 0, 800, 480);
+            veil_->setFillColor(0, 0, 0, 0.3f);
+            e.sceneLayer().insert(veil_);
+        }
+        if (i == 51) veil_->alpha = 0.5f;
+        if (i == 52) veil_->removeSelf();
+        if (i == 53) mover_->x += 1;
         if (i == 56) e.scenes().gotoScene("next");
     }
 
     Harness& h_;
     std::filesystem::path dir_;
-    std::shared_ptr<Rect> lid_, mover_, touch_, extra_;
+    std::shared_ptr<Rect> lid_, mover_, touch_, extra_, veil_;
     std::shared_ptr<Image> fader_, glow_, screen_, cover_;
     std::shared_ptr<Sprite> sprite_;
     std::shared_ptr<Group> spin_;
@@ -185,24 +194,28 @@ struct PartialRedraw : ::testing::TestWithParam<std::string> {
     }
     void TearDown() override { DisplayObject::setDefaultAnchor(0.5f, 0.5f); }
 
-    std::vector<Frame> run(bool whole) {
+    enum class Mode { Whole, Partial, Presenting };
+    // Presenting draws as a windowed run does, for a present after each frame (read before
+    // it: the back buffer holds nothing certain after one).
+    std::vector<Frame> run(Mode mode) {
         auto cfg = config();
         cfg.renderer = GetParam();
         Harness h(cfg);
         EXPECT_TRUE(h.ok());
-        h.engine().renderContext().setDrawWhole(whole);
-        h.engine().setDrawInHeadless(true);
+        Engine& e = h.engine();
+        e.renderContext().setDrawWhole(mode == Mode::Whole);
         Script s(h, dir);
         s.build();
         std::vector<Frame> out;
         for (int i = 0; i < kFrames; ++i) {
             s.step(i);
-            h.engine().renderContext().resetStats();
+            e.renderContext().resetStats();
             h.frames(1);
             Frame f;
-            f.drew = h.engine().renderContext().stats().drawCalls > 0;
+            f.drew = e.drawFrame(mode == Mode::Presenting);
             int w = 0, hh = 0;
-            EXPECT_TRUE(h.engine().readPixels(f.rgba, w, hh));
+            EXPECT_TRUE(e.readPixels(f.rgba, w, hh));
+            if (mode == Mode::Presenting && f.drew) e.renderContext().presentFrame();
             out.push_back(std::move(f));
         }
         return out;
@@ -214,22 +227,25 @@ struct PartialRedraw : ::testing::TestWithParam<std::string> {
 }  // namespace
 
 TEST_P(PartialRedraw, EveryFrameMatchesAWholeRedraw) {
-    const auto whole = run(true);
-    const auto partial = run(false);
-    ASSERT_EQ(whole.size(), partial.size());
-    int idle = 0;
-    for (std::size_t i = 0; i < whole.size(); ++i) {
-        ASSERT_EQ(whole[i].rgba.size(), partial[i].rgba.size());
-        std::size_t diff = 0, first = 0;
-        for (std::size_t k = 0; k < whole[i].rgba.size(); ++k)
-            if (whole[i].rgba[k] != partial[i].rgba[k] && diff++ == 0) first = k / 4;
-        EXPECT_EQ(diff, 0u) << "frame " << i << ": first different pixel at " << first % 800 << ", "
-                            << first / 800;
-        if (!partial[i].drew) ++idle;
+    const auto whole = run(Mode::Whole);
+    for (Mode mode : {Mode::Partial, Mode::Presenting}) {
+        SCOPED_TRACE(mode == Mode::Partial ? "partial" : "presenting");
+        const auto partial = run(mode);
+        ASSERT_EQ(whole.size(), partial.size());
+        int idle = 0;
+        for (std::size_t i = 0; i < whole.size(); ++i) {
+            ASSERT_EQ(whole[i].rgba.size(), partial[i].rgba.size());
+            std::size_t diff = 0, first = 0;
+            for (std::size_t k = 0; k < whole[i].rgba.size(); ++k)
+                if (whole[i].rgba[k] != partial[i].rgba[k] && diff++ == 0) first = k / 4;
+            EXPECT_EQ(diff, 0u) << "frame " << i << ": first different pixel at " << first % 800
+                                << ", " << first / 800;
+            if (!partial[i].drew) ++idle;
+        }
+        // Frames 57 on change nothing: the frame is kept as it was, and nothing is drawn.
+        EXPECT_GE(idle, kFrames - 57);
+        EXPECT_FALSE(partial.back().drew);
     }
-    // Frames 57 on change nothing: the frame is kept as it was, and nothing is drawn.
-    EXPECT_GE(idle, kFrames - 57);
-    EXPECT_FALSE(partial.back().drew);
 }
 
 // A touch mask under an opaque cover costs nothing; while the cover is all but clear (a

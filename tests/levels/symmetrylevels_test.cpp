@@ -85,6 +85,9 @@ TEST(SymmetryLevels, GroupsCountsPlacesAndNextLevels) {
                 EXPECT_LE(p.x + p.w, s.x + s.w + 1) << p.path;
                 EXPECT_GE(p.y, s.y - 1) << p.path;
                 EXPECT_LE(p.y + p.h, s.y + s.h + 1) << p.path;
+                // The pack's sizes and corners.
+                EXPECT_TRUE(p.w >= 37 && p.w <= 339 && p.h >= 26 && p.h <= 406) << p.path;
+                EXPECT_TRUE(p.x >= 85 && p.x <= 547 && p.y >= 37 && p.y <= 388) << p.path;
                 const int start = s.covered == 'y' ? p.y : p.x;
                 least = std::min(least, start);
                 if (s.covered == 'q') {

@@ -240,3 +240,13 @@ TEST_F(Wolf, BatchesThePictureCannotGiveAreMadeWhole) {
         EXPECT_DOUBLE_EQ(inst->water_one_level_value, 342.0 / c.wantRepairs);
     }
 }
+
+// Leaving the picture while the head is on the screen: the paw never comes.
+TEST_F(Wolf, CleanUpDuringTheHeadStartsNoBatch) {
+    startWolf(tenPieces(), 4, 2);
+    h->wait(1000);
+    inst->cleanUp();
+    h->wait(6000);
+    EXPECT_TRUE(inst->batches.empty());
+    EXPECT_EQ(inst->lapa_group->numChildren(), 0);
+}

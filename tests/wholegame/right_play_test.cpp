@@ -7,17 +7,6 @@ using namespace levelstest;
 
 namespace {
 
-// The right pack's pictures on the generated art.
-class RightGame : public WolfPlay {
-  protected:
-    void SetUp() override {
-        WolfPlay::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        if (!fs::exists(resRoot / "right" / "l01" / "l01_atlas.json"))
-            GTEST_SKIP() << "the right pack's art is not built";
-    }
-};
-
 TEST_F(RightGame, FirstPictureFromTheGridToTheBoardInTwoBatchesOfFour) {
     gotoSceneFaded("levelsscreen_right");
     harness->wait(2500);  // the fade, and the grid scrolling to its top
@@ -62,6 +51,27 @@ TEST_F(RightGame, RepoScriptPlaysTheFirstPictureToTheBoard) {
     EXPECT_EQ(storedFile()["completed_levels"]["right"]["l01"], 3);
     for (const char* shot : {"04_head", "06_smeared", "09_repaired", "11_board"})
         EXPECT_TRUE(fs::exists(out / (std::string(shot) + ".png"))) << shot;
+}
+
+// The teapot picture's script, over the stars that open it: it finishes the picture and
+// watches the end, the fountain made and the animation running.
+class RightTeapotScript : public RightGame {
+  protected:
+    nlohmann::json storedSettings() override {
+        std::ifstream in(ZOLVY_TEST_DATA "/scripts/right_l10.settings.json");
+        return nlohmann::json::parse(in, nullptr, false);
+    }
+};
+
+TEST_F(RightTeapotScript, FinishesThePictureAndWatchesItsEnd) {
+    const fs::path out = data / "shots";
+    eng::ScriptRunner runner(*harness, out.string());
+    ASSERT_TRUE(runner.runFile(ZOLVY_TEST_DATA "/scripts/right_l10.script"));
+    ASSERT_EQ(current(), "right.l10");
+    EXPECT_EQ(paint().left_pieces_count, 0);
+    EXPECT_EQ(storedFile()["completed_levels"]["right"]["l10"], 3);
+    EXPECT_TRUE(fs::exists(out / "07_end_start.png"));
+    EXPECT_TRUE(fs::exists(out / "22_end_43.7s.png"));
 }
 
 TEST_F(RightGame, TeapotPictureDrawsTheCupAboveTheTeapot) {

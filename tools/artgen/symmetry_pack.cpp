@@ -134,11 +134,15 @@ std::vector<std::string> checkQuarters(const CoveredPart& c,
 std::vector<std::string> checkSymmetry(const LevelSpec& spec,
                                        const std::vector<PieceRecord>& pieces) {
     std::vector<std::string> faults;
-    // Sizes the pack's pieces keep to.
-    for (const auto& p : pieces)
+    // Sizes and corners the pack's pieces keep to.
+    for (const auto& p : pieces) {
         if (p.w < 37 || p.w > 339 || p.h < 26 || p.h > 406)
             faults.push_back(p.path + " (" + rectText(p) +
                              ") is outside the pack's sizes, 37 to 339 wide and 26 to 406 high");
+        if (p.x > 547 || p.y > 388)
+            faults.push_back(p.path + " (" + rectText(p) +
+                             ") has its corner past the pack's, x 547 and y 388 at most");
+    }
     const CoveredPart c = symmetryCoveredPart(spec.level);
     auto more = c.kind == K::ThreeQuarters ? checkQuarters(c, pieces) : checkHalf(spec, c, pieces);
     faults.insert(faults.end(), more.begin(), more.end());
