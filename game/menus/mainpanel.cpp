@@ -59,8 +59,10 @@ std::shared_ptr<eng::Image> MainPanel::button(const std::string& name, float x, 
     bp.btn = img;
     bp.filterMultiClick = filterMultiClick;
     const int opening = opening_;
+    // A finger that pressed before a gate opened over the panel lifts under the gate: the
+    // panel's buttons wait until it is gone.
     bp.onRelease = [this, opening, action = std::move(action)](const eng::TouchEvent*) {
-        if (isOpen() && opening_ == opening) action();
+        if (isOpen() && opening_ == opening && !GB.parentcontrol.isOpen()) action();
     };
     GB.ih.newButtonFromElement(bp);
     return img;

@@ -386,6 +386,23 @@ TEST_F(Panels, AboutLinksLeaveOnlyThroughTheGateAndThePanelStaysOpen) {
     EXPECT_FALSE(GB.onKeyBack);
 }
 
+TEST_F(Panels, AFingerLiftedFromThePanelsBackButtonUnderTheGateDoesNotCloseThePanel) {
+    openAbout();
+    auto& p = screen().about;
+    harness->touch("began", 134, 389, 1);  // holds the panel's back button
+    GB.rng = std::make_unique<TwoPlusThree>();
+    tapInPanel(p, "txt_email");  // a second finger opens the gate over it
+    ASSERT_TRUE(GB.parentcontrol.isOpen());
+    harness->touch("ended", 134, 389, 1);
+    EXPECT_TRUE(p.isOpen());
+    // Closing the gate gives the back key back to the panel, which it then closes.
+    back();
+    EXPECT_FALSE(GB.parentcontrol.isOpen());
+    back();
+    EXPECT_FALSE(p.isOpen());
+    EXPECT_FALSE(GB.onKeyBack);
+}
+
 TEST_F(Panels, TheLikeTextOpensTheStorePageBehindTheGate) {
     struct Case {
         const char* store;

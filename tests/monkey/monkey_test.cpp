@@ -3,6 +3,7 @@
 // fails the seed; the seed and the step reproduce it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <random>
 #include <set>
@@ -36,13 +37,18 @@ class Monkey : public LevelsGame, public ::testing::WithParamInterface<unsigned>
         if (b.xMax - b.xMin < 4 || b.yMax - b.yMin < 4) return;
         out.push_back({uniform(b.xMin, b.xMax), uniform(b.yMin, b.yMax)});
     }
+    // Only where a finger or the mouse can be: inside the window.
+    eng::Point inWindow(eng::Point p) {
+        const float x0 = float(getXOffset()), y0 = float(getYOffset());
+        return {std::clamp(p.x, x0, 800 - x0 - 0.01f), std::clamp(p.y, y0, 480 - y0 - 0.01f)};
+    }
     eng::Point somewhere() {
         if (below(10) < 7) {
             std::vector<eng::Point> targets;
             collectTargets(harness->engine().stage(), targets);
-            if (!targets.empty()) return targets[size_t(below(int(targets.size())))];
+            if (!targets.empty()) return inWindow(targets[size_t(below(int(targets.size())))]);
         }
-        return {uniform(-40, 840), uniform(-40, 520)};
+        return inWindow({uniform(-40, 840), uniform(-40, 520)});
     }
 
     void touch(const char* phase, int id, eng::Point p) {
@@ -70,7 +76,7 @@ class Monkey : public LevelsGame, public ::testing::WithParamInterface<unsigned>
         } else if (kind < 40 && !down.empty()) {
             auto it = std::next(down.begin(), below(int(down.size())));
             eng::Point p = it->second;
-            touch("moved", it->first, {p.x + uniform(-60, 60), p.y + uniform(-60, 60)});
+            touch("moved", it->first, inWindow({p.x + uniform(-60, 60), p.y + uniform(-60, 60)}));
         } else if (kind < 55 && !down.empty()) {
             auto it = std::next(down.begin(), below(int(down.size())));
             touch(below(8) == 0 ? "cancelled" : "ended", it->first, it->second);
@@ -112,19 +118,35 @@ class Monkey : public LevelsGame, public ::testing::WithParamInterface<unsigned>
     }
 
     // The game still answers: a few back keys lead home from wherever the monkey left it.
+    // (From the board the first one means "repeat", and the picture comes back first.)
     void expectNotStuck() {
-        for (int i = 0; i < 6 && current() != "mainscreen"; ++i) {
+        std::string path = current();
+        for (int i = 0; i < 10 && current() != "mainscreen"; ++i) {
             harness->keyBack();
-            harness->wait(1800);
+            harness->wait(2500);
+            path += " > " + current();
         }
-        EXPECT_EQ(current(), "mainscreen") << "stuck after " << trace;
+        EXPECT_EQ(current(), "mainscreen") << "stuck after " << trace << ": " << path;
     }
 
+    // A picture afresh: by way of its grid, since a scene is never asked for itself.
+    void restart(const std::string& picture) {
+        visit("levelsscreen_color", 0);
+        visit(picture, 0);
+        if (HasFatalFailure()) return;
+        ASSERT_NE(level(), nullptr);
+        ASSERT_TRUE(level()->paint_helper);
+    }
+
+    // Goes to a scene the way a screen would. A change the monkey started just before (the
+    // door's zoom ends in its own fade) may still win the race, so ask again.
     void visit(const std::string& scene, int steps) {
         if (HasFatalFailure()) return;
-        gotoSceneFaded(scene);
-        harness->wait(1700);
-        ASSERT_EQ(current(), scene);
+        for (int i = 0; i < 3 && current() != scene; ++i) {
+            gotoSceneFaded(scene);
+            harness->wait(1700);
+        }
+        ASSERT_EQ(current(), scene) << "after " << trace;
         burst(steps);
     }
 
@@ -144,13 +166,12 @@ TEST_P(Monkey, EveryScreen) {
     // A picture at play, its bubble stage and its board.
     const std::string picture = "color.l0" + std::to_string(1 + below(3));
     visit(picture, 500);
-    if (HasFatalFailure()) return;
-    open(picture);
+    restart(picture);
     if (HasFatalFailure()) return;
     colourAll();
     harness->wait(1500);
     burst(400);
-    open(picture);
+    restart(picture);
     if (HasFatalFailure()) return;
     playToBoard();
     if (HasFatalFailure()) return;
@@ -158,6 +179,6 @@ TEST_P(Monkey, EveryScreen) {
     expectNotStuck();
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, ::testing::Values(1u, 2u, 3u));
+INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, ::testing::Range(1u, 6u));
 
 }  // namespace

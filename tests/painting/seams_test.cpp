@@ -48,6 +48,9 @@ TEST_P(Seams, MasksUnderTheCoversLightenNoPixel) {
     h->frames(1);
     const auto masksNow = touchMasks();
     ASSERT_EQ(int(masksNow.size()), inst->left_pieces_count);
+    // The renderer skips a mask under its opaque cover; draw them anyway, so that the masks
+    // themselves are what is checked.
+    for (const auto& m : masksNow) m->hiddenUnderNext = false;
     const Frame with = draw();
     ASSERT_EQ(with.w, 800 * GetParam().scale);
     for (const auto& m : masksNow) m->isVisible = false;
