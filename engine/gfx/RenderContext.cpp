@@ -22,6 +22,9 @@ std::uint32_t packColor(const Color& c) {
     return out;
 }
 
+// What another pass over the items costs, in pixels drawn.
+constexpr long long kPassPixels = 2048;
+
 std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
     h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
     return h;
@@ -303,12 +306,15 @@ std::vector<RenderContext::Box> RenderContext::damage() {
     const long long whole = (long long)outW_ * outH_;
     auto add = [&](Box b) {
         if (b.empty()) return;
-        // Boxes that touch become one; it may then touch others.
+        // Two boxes become one when that draws no more pixels than the two apart (a pass
+        // costs a little more than its pixels); it may then join others. Boxes left apart
+        // may overlap: each is drawn whole from the bottom, so the overlap comes out the same.
         for (std::size_t k = 0; k < boxes.size();) {
             const Box& o = boxes[k];
-            if (b.x0 <= o.x1 && o.x0 <= b.x1 && b.y0 <= o.y1 && o.y0 <= b.y1) {
-                b = {std::min(b.x0, o.x0), std::min(b.y0, o.y0), std::max(b.x1, o.x1),
-                     std::max(b.y1, o.y1)};
+            const Box u{std::min(b.x0, o.x0), std::min(b.y0, o.y0), std::max(b.x1, o.x1),
+                        std::max(b.y1, o.y1)};
+            if (u.area() <= b.area() + o.area() + kPassPixels) {
+                b = u;
                 boxes.erase(boxes.begin() + std::ptrdiff_t(k));
                 k = 0;
             } else {

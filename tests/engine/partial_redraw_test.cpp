@@ -1,6 +1,7 @@
 // Drawing only what changed must give the very pixels of drawing every frame whole.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -97,6 +98,17 @@ class Script {
         cover_->x = 620;
         cover_->y = 380;
         s.insert(cover_);
+        // Far apart, and two see-through bars crossing at a corner: their boxes stay apart
+        // and overlap, so the corner is drawn by both.
+        for (auto [x, y, w, hh] : {std::array{20, 440, 12, 12},
+                                   {760, 440, 12, 12},
+                                   {700, 150, 8, 120},
+                                   {700, 150, 90, 8}}) {
+            auto d = e.newRect(float(x), float(y), float(w), float(hh));
+            d->setFillColor(0.1f, 0.1f, 0.9f, 0.5f);
+            s.insert(d);
+            apart_.push_back(d);
+        }
         clipped_ = std::make_shared<Clipped>(200, 200);
         clipped_->x = 100;
         clipped_->y = 150;
@@ -125,6 +137,11 @@ class Script {
             mover_->x += 3.5f;
             mover_->y += 1.25f;
         }
+        if (i >= 2 && i < 12)
+            for (auto& d : apart_) {
+                d->x += 1.5f;
+                d->y -= 1;
+            }
         if (i >= 10 && i < 30) fader_->alpha = std::max(0.0f, fader_->alpha - 0.07f);
         if (i == 30) fader_->setFillColor(1, 0.5f, 0.1f);
         if (i >= 31 && i < 40) fader_->alpha = std::min(1.0f, fader_->alpha + 0.15f);
@@ -162,6 +179,7 @@ class Script {
     Harness& h_;
     std::filesystem::path dir_;
     std::shared_ptr<Rect> lid_, mover_, touch_, extra_, veil_;
+    std::vector<std::shared_ptr<Rect>> apart_;
     std::shared_ptr<Image> fader_, glow_, screen_, cover_;
     std::shared_ptr<Sprite> sprite_;
     std::shared_ptr<Group> spin_;
@@ -246,6 +264,31 @@ TEST_P(PartialRedraw, EveryFrameMatchesAWholeRedraw) {
         EXPECT_GE(idle, kFrames - 57);
         EXPECT_FALSE(partial.back().drew);
     }
+}
+
+// Things that change together redraw their own boxes, not the box around them all: two
+// long bars crossing at a corner (which touch) and a dot far off.
+TEST_P(PartialRedraw, ChangesRedrawTheirOwnBoxes) {
+    auto cfg = config();
+    cfg.renderer = GetParam();
+    Harness h(cfg);
+    ASSERT_TRUE(h.ok());
+    Engine& e = h.engine();
+    e.sceneLayer().insert(e.newImage((dir / "bg.png").string(), 800, 480));
+    std::vector<std::shared_ptr<Rect>> moving;
+    for (auto [x, y, w, hh] :
+         {std::array{10, 10, 20, 400}, {10, 10, 700, 20}, {770, 450, 20, 20}}) {
+        moving.push_back(e.newRect(float(x), float(y), float(w), float(hh)));
+        e.sceneLayer().insert(moving.back());
+    }
+    h.frames(1);
+    ASSERT_TRUE(e.drawFrame(false));
+    for (auto& m : moving) m->x += 2;
+    h.frames(1);
+    e.renderContext().resetStats();
+    ASSERT_TRUE(e.drawFrame(false));
+    if (GetParam() == "software") return;  // draws changed frames whole
+    EXPECT_LT(e.renderContext().stats().pixels, 800.0 * 480 / 6);
 }
 
 // A touch mask under an opaque cover costs nothing; while the cover is all but clear (a
