@@ -495,6 +495,31 @@ TEST_F(Panels, AnOverlayOpenedDuringTheArrivalFadeStaysUnderIt) {
     }
 }
 
+TEST_F(Panels, AFingerHeldOnTheDoorDoesNotLeaveFromUnderAnOverlay) {
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"settings", [this] { openSettings(); }},
+        {"about", [this] { openAbout(); }},
+        {"the gate", [this] { tapCentre(*balloon().children().back()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        harness->touch("began", 407 + 75, 321 + 63, 7);  // the door, held
+        c.open();
+        ASSERT_TRUE(screen().overlayOpen());
+        harness->touch("ended", 407 + 75, 321 + 63, 7);
+        harness->wait(2000);
+        EXPECT_EQ(current(), "mainscreen");
+        EXPECT_TRUE(screen().overlayOpen());
+        back();
+        EXPECT_FALSE(screen().overlayOpen());
+        harness->wait(1100);
+    }
+}
+
 TEST_F(Panels, APanelOpenedWhileTheDoorLeadsAwayDoesNotFollowToTheNextScreen) {
     harness->tap(407 + 75, 321 + 63);  // the door
     harness->wait(200);
