@@ -11,6 +11,8 @@ void MainPanel::build() {
     eng::Engine& en = *GB.engine;
     group = en.newGroup();
     en.overlayLayer().insert(group);
+    // Opened during a fade, the panel fades with the screen instead of lying over the black.
+    if (GB.fade_rect) GB.fade_rect->toFront();
     const float vw = en.visibleWidth(), vh = en.visibleHeight();
     auto dim = en.newRect(config::contentWidth / 2.0f - vw / 2,
                           config::contentHeight / 2.0f - vh / 2, vw, vh);

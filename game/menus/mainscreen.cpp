@@ -289,6 +289,9 @@ void mainscreen::blink() {
 }
 
 void mainscreen::openDoor() {
+    // A finger held on the door since before an overlay opened lifts under it: no leaving
+    // from under a panel or the gate.
+    if (overlayOpen()) return;
     eng::SpriteSequence seq;
     seq.name = "door";
     seq.start = 1;

@@ -1,6 +1,8 @@
 #include "game/menus/moregames.h"
 
 #include <cctype>
+#include <deque>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -68,35 +70,52 @@ bool webAddress(const std::string& url) {
     return starts("http://") || starts("https://");
 }
 
-void download(const json& entry, const char* key, const std::string& file) {
+// The downloads of one reply, a few at a time: a long list must not take every open file
+// and socket the game has, or the settings could no longer be written while it loads.
+struct DownloadQueue {
+    static constexpr int kAtOnce = 4;
+    std::deque<std::pair<std::string, std::string>> todo;  // address, file
+};
+
+void downloadNext(const std::shared_ptr<DownloadQueue>& q) {
+    if (q->todo.empty() || !GB.http) return;
+    auto [url, file] = std::move(q->todo.front());
+    q->todo.pop_front();
+    // Nobody waits for the result: a failed download leaves the file missing or old, and
+    // the next start notices a missing one.
+    GB.http->download(url, file, moregames::kMaxImageBytes,
+                      [q](const eng::HttpResult&) { downloadNext(q); });
+}
+
+void download(DownloadQueue& q, const json& entry, const char* key, const std::string& file) {
     const std::string* url = address(entry, key);
-    if (!url || !GB.http) return;
+    if (!url) return;
     if (!webAddress(*url)) {
         eng::logError("moregames: skipped a download that is not http or https, for " + file);
         return;
     }
-    // Nobody waits for the result: a failed download leaves the file missing or old, and
-    // the next start notices a missing one.
-    GB.http->download(*url, file, moregames::kMaxImageBytes, [](const eng::HttpResult&) {});
+    q.todo.emplace_back(*url, file);
 }
 
 void downloadAll(const json& list) {
+    auto q = std::make_shared<DownloadQueue>();
     if (auto it = list.find("main"); it != list.end()) {
-        download(*it, "img", moregames::kNewMainIcon);
-        download(*it, "img2x", moregames::kNewMainIcon2x);
+        download(*q, *it, "img", moregames::kNewMainIcon);
+        download(*q, *it, "img2x", moregames::kNewMainIcon2x);
     }
     if (auto it = list.find("banner"); it != list.end()) {
-        download(*it, "img", moregames::kBanner);
-        download(*it, "img2x", moregames::kBanner2x);
+        download(*q, *it, "img", moregames::kBanner);
+        download(*q, *it, "img2x", moregames::kBanner2x);
     }
     if (auto it = list.find("icons"); it != list.end()) {
         for (const auto& [key, entry] : iconEntries(*it)) {
-            download(*entry, "img", "moregames_ico_" + key + ".png");
-            download(*entry, "img2x", "moregames_ico_" + key + "@2x.png");
-            download(*entry, "txt", "moregames_txt_" + key + ".png");
-            download(*entry, "txt2x", "moregames_txt_" + key + "@2x.png");
+            download(*q, *entry, "img", "moregames_ico_" + key + ".png");
+            download(*q, *entry, "img2x", "moregames_ico_" + key + "@2x.png");
+            download(*q, *entry, "txt", "moregames_txt_" + key + ".png");
+            download(*q, *entry, "txt2x", "moregames_txt_" + key + "@2x.png");
         }
     }
+    for (int i = 0; i < DownloadQueue::kAtOnce; ++i) downloadNext(q);
 }
 
 // Moves a waiting file over the one in use; nothing when none waits.

@@ -57,6 +57,8 @@ void parentcontrol::init(std::function<void()> onSuccess, std::function<void()> 
 
     g->overlay = en.newGroup();
     en.overlayLayer().insert(g->overlay);
+    // Under a running fade, as the panels are.
+    if (GB.fade_rect) GB.fade_rect->toFront();
     const float vw = en.visibleWidth(), vh = en.visibleHeight();
     auto dim = en.newRect(kCentreX - vw / 2, kCentreY - vh / 2, vw, vh);
     dim->setFillColor(0, 0, 0);

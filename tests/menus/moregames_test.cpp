@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -96,7 +98,8 @@ class MoreGames : public ::testing::Test {
 
     // One start of the game as far as the list goes, until every request is done; the
     // service is the local one unless another address (or none) is given.
-    void start(std::optional<std::string> service = std::nullopt) {
+    void start(std::optional<std::string> service = std::nullopt,
+               const std::function<void()>& afterPoll = {}) {
         GB.reset();
         GB.engine = &harness.engine();
         GB.files = &files;
@@ -108,6 +111,7 @@ class MoreGames : public ::testing::Test {
         GB.moregames = moregames::init();
         for (int i = 0; i < 4000 && http.pending() > 0; ++i) {
             http.poll();
+            if (afterPoll) afterPoll();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         ASSERT_EQ(http.pending(), 0u);
@@ -360,6 +364,30 @@ TEST_F(MoreGames, ABrokenDownloadLeavesNoHalfFile) {
     for (const auto& f : filesInDocs()) EXPECT_EQ(f.rfind("moregames_", 0), 0u) << f;
     // The ten cached files, and a new main icon waiting at both sizes.
     EXPECT_EQ(filesInDocs().size(), 12u);
+}
+
+// Few open files are left to the game (as under a desktop's usual limit): a long list must
+// still arrive whole, and the settings stay writable while it does.
+TEST_F(MoreGames, ALongListArrivesWholeWithFewFilesToSpare) {
+    json icons = json::object();
+    for (int i = 0; i < 150; ++i)
+        icons["g" + std::to_string(i)] = {{"img", url("/img/" + std::to_string(i))}};
+    serve(json{{"updated", 1}, {"icons", icons}});
+
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    const auto inUse = std::distance(fs::directory_iterator("/proc/self/fd"), {});
+    rlimit low = saved;
+    low.rlim_cur = rlim_t(inUse + 60);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+    bool savedDuringDownloads = true;
+    start(std::nullopt, [&] {
+        if (http.pending() > 0 && GB.GD.settings["moregames"].contains("icons"))
+            savedDuringDownloads = savedDuringDownloads && GB.GD.save();
+    });
+    setrlimit(RLIMIT_NOFILE, &saved);
+    EXPECT_TRUE(savedDuringDownloads);
+    EXPECT_EQ(filesInDocs().size(), 150u);
 }
 
 TEST_F(MoreGames, NoServiceOrAnInsecureOneSendsNothing) {

@@ -1,5 +1,6 @@
 #include <deque>
 #include <fstream>
+#include <functional>
 
 #include "engine/audio/Mixer.h"
 #include "engine/platform/Links.h"
@@ -465,6 +466,57 @@ TEST_F(Panels, OneOverlayAtATimeWhateverASecondFingerDoes) {
     EXPECT_EQ(p.isOpen(), bool(GB.onKeyBack));
     if (!p.isOpen()) {
         EXPECT_EQ(stored()["lang"], "es");
+    }
+}
+
+TEST_F(Panels, AnOverlayOpenedDuringTheArrivalFadeStaysUnderIt) {
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"settings", [this] { openSettings(); }},
+        {"about", [this] { openAbout(); }},
+        {"the gate", [this] { tapCentre(*balloon().children().back()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        visit("packsscreen");
+        GB.fade_rect->alpha = 1;  // as the fade that led here left it
+        engine().scenes().gotoScene("mainscreen");
+        harness->wait(200);
+        ASSERT_GT(GB.fade_rect->alpha, 0.3f);  // still dark
+        c.open();
+        ASSERT_EQ(engine().overlayLayer().numChildren(), 2);
+        // Drawn last: the overlay fades in with the screen rather than over the black.
+        EXPECT_EQ(engine().overlayLayer().children().back().get(), GB.fade_rect.get());
+        back();
+        ASSERT_EQ(engine().overlayLayer().numChildren(), 1);
+    }
+}
+
+TEST_F(Panels, AFingerHeldOnTheDoorDoesNotLeaveFromUnderAnOverlay) {
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"settings", [this] { openSettings(); }},
+        {"about", [this] { openAbout(); }},
+        {"the gate", [this] { tapCentre(*balloon().children().back()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        harness->touch("began", 407 + 75, 321 + 63, 7);  // the door, held
+        c.open();
+        ASSERT_TRUE(screen().overlayOpen());
+        harness->touch("ended", 407 + 75, 321 + 63, 7);
+        harness->wait(2000);
+        EXPECT_EQ(current(), "mainscreen");
+        EXPECT_TRUE(screen().overlayOpen());
+        back();
+        EXPECT_FALSE(screen().overlayOpen());
+        harness->wait(1100);
     }
 }
 
