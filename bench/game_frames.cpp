@@ -3,10 +3,11 @@
 // time of the whole process per frame (every thread: the GL driver rasterises on threads of
 // its own) and what the renderer drew per frame.
 //
-//   bench_game_frames [--frames N] [--window WxH] [--res DIR] [--no-present]
+//   bench_game_frames [--frames N] [--window WxH] [--res DIR] [--no-present] [--output-kept]
 //
 // Frames are drawn as a windowed run draws them for its present (a changed frame is put on
-// the output whole), unless --no-present (what a headless run does).
+// the output whole), unless --no-present (what a headless run does). --output-kept draws
+// as a window whose swap keeps the back buffer does: by region, straight on the output.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -168,6 +169,9 @@ int main(int argc, char** argv) {
     bool present = true;
     for (int i = 1; i < argc; ++i)
         if (std::string(argv[i]) == "--no-present") present = false;
+    bool kept = false;
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--output-kept") kept = true;
     for (int i = 1; i + 1 < argc; ++i) {
         std::string a = argv[i];
         if (a == "--frames") frames = std::max(10, std::atoi(argv[i + 1]));
@@ -199,10 +203,11 @@ int main(int argc, char** argv) {
         o.userConfigDir = data / "no-user-config";
         startup(h.engine(), services, o);
         GB.console = [](const std::string&) {};
+        h.engine().renderContext().setOutputKept(kept);
         GB.build.analytics_url.clear();
-        std::printf("renderer %s, window %dx%d, %d frames a screen%s\n",
+        std::printf("renderer %s, window %dx%d, %d frames a screen%s%s\n",
                     h.engine().rendererName().c_str(), ww, wh, frames,
-                    present ? "" : ", nothing presented");
+                    present ? "" : ", nothing presented", kept ? ", output kept" : "");
 
         Bench b{h, frames, res, present};
         h.wait(2000);

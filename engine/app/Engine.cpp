@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 
 #include "engine/gfx/ImageFile.h"
@@ -15,6 +17,36 @@ namespace eng {
 namespace {
 bool isBackKey(SDL_Keycode k) {
     return k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK;
+}
+}  // namespace
+
+namespace {
+// Asks EGL, when SDL draws through it, for a swap that leaves the back buffer as it was;
+// true when the surface has it. GLX has no such promise.
+bool swapKeepsBackBuffer() {
+    // Only an EGL that SDL itself loaded: its context is the current one if any.
+    void* lib = dlopen("libEGL.so.1", RTLD_LAZY | RTLD_NOLOAD);
+    if (!lib) return false;
+    using Fn0 = void* (*)();
+    using Fn1 = void* (*)(std::int32_t);
+    using SetFn = unsigned (*)(void*, void*, std::int32_t, std::int32_t);
+    using QueryFn = unsigned (*)(void*, void*, std::int32_t, std::int32_t*);
+    auto context = reinterpret_cast<Fn0>(dlsym(lib, "eglGetCurrentContext"));
+    auto display = reinterpret_cast<Fn0>(dlsym(lib, "eglGetCurrentDisplay"));
+    auto surface = reinterpret_cast<Fn1>(dlsym(lib, "eglGetCurrentSurface"));
+    auto set = reinterpret_cast<SetFn>(dlsym(lib, "eglSurfaceAttrib"));
+    auto query = reinterpret_cast<QueryFn>(dlsym(lib, "eglQuerySurface"));
+    constexpr std::int32_t kDraw = 0x3059, kSwapBehavior = 0x3093, kPreserved = 0x3094;
+    bool kept = false;
+    if (context && display && surface && set && query && context()) {
+        void* d = display();
+        void* s = surface(kDraw);
+        std::int32_t now = 0;
+        kept = d && s && set(d, s, kSwapBehavior, kPreserved) && query(d, s, kSwapBehavior, &now) &&
+               now == kPreserved;
+    }
+    dlclose(lib);
+    return kept;
 }
 }  // namespace
 
@@ -73,6 +105,7 @@ Engine::Engine(EngineConfig cfg, std::unique_ptr<Clock> clock)
         return;
     }
     rc_ = std::make_unique<RenderContext>(renderer_);
+    if (!cfg_.headless && swapKeepsBackBuffer()) rc_->setOutputKept(true);
     updateViewport();
 }
 

@@ -396,7 +396,9 @@ bool RenderContext::endFrame(bool presenting) {
     bool changed = false;
     if (r_ && outW_ > 0 && outH_ > 0) {
         bool fresh = false;
-        const bool haveTarget = ensureTexture(target_, outW_, outH_, &fresh);
+        // A kept output is the frame's own store: no texture, no copy to present.
+        const bool kept = outputKept_ && !software_;
+        const bool haveTarget = kept || ensureTexture(target_, outW_, outH_, &fresh);
         if (fresh) full_ = true;
         const Box screen{0, 0, outW_, outH_};
         std::vector<Box> regions;
@@ -421,14 +423,14 @@ bool RenderContext::endFrame(bool presenting) {
         if (!regions.empty()) {
             // (Not in software: its blending into the window's surface rounds otherwise.)
             const bool direct =
-                !haveTarget || (presenting && wholeNow && !drawWhole_ && !software_);
+                kept || !haveTarget || (presenting && wholeNow && !drawWhole_ && !software_);
             SDL_SetRenderTarget(r_, direct ? nullptr : target_);
             for (const Box& b : regions) drawRegion(b, cur_.items.size());
             SDL_SetRenderTarget(r_, nullptr);
             SDL_RenderSetClipRect(r_, nullptr);
             changed = true;
             full_ = !haveTarget;
-            targetStale_ = haveTarget && direct;
+            targetStale_ = haveTarget && direct && !kept;
         }
     }
     std::swap(prev_, cur_);
@@ -515,7 +517,8 @@ void RenderContext::sendBatch(const Box& clip) {
 }
 
 void RenderContext::presentFrame() {
-    if (!r_ || !target_ || targetStale_) return;  // drawn straight into the back buffer
+    // Drawn straight into the back buffer, or kept there.
+    if (!r_ || !target_ || targetStale_ || (outputKept_ && !software_)) return;
     SDL_SetRenderTarget(r_, nullptr);
     SDL_RenderSetClipRect(r_, nullptr);
     SDL_RenderCopy(r_, target_, nullptr, nullptr);
@@ -529,7 +532,7 @@ bool RenderContext::readFrame(std::vector<std::uint8_t>& rgba, int& w, int& h) {
     h = outH_;
     rgba.assign(std::size_t(w) * h * 4, 0);
     if (w <= 0 || h <= 0) return false;
-    SDL_SetRenderTarget(r_, targetStale_ ? nullptr : target_);
+    SDL_SetRenderTarget(r_, targetStale_ || (outputKept_ && !software_) ? nullptr : target_);
     int rc = SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4);
     SDL_SetRenderTarget(r_, nullptr);
     if (rc != 0) {

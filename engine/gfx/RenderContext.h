@@ -78,6 +78,13 @@ class RenderContext {
     bool readFrame(std::vector<std::uint8_t>& rgba, int& w, int& h);
     // The next frame is drawn whole (the frame texture was lost, the output resized).
     void invalidate() { full_ = true; }
+    // The output keeps its pixels from one present to the next (a swap that preserves
+    // the back buffer): frames are then updated there by region and presented as they are.
+    void setOutputKept(bool on) {
+        outputKept_ = on;
+        full_ = true;
+    }
+    bool outputKept() const { return outputKept_; }
     // Draws every frame whole: what the partial drawing must match, pixel for pixel.
     void setDrawWhole(bool on) { drawWhole_ = on; }
 
@@ -177,6 +184,7 @@ class RenderContext {
     // The last frame went to the back buffer only: the frame texture lags behind it.
     bool targetStale_ = false;
     bool drawWhole_ = false;
+    bool outputKept_ = false;
     // The batch being put together for one SDL call.
     const Texture* batchTex_ = nullptr;
     int batchBlend_ = 0;

@@ -213,15 +213,18 @@ struct PartialRedraw : ::testing::TestWithParam<std::string> {
     void TearDown() override { DisplayObject::setDefaultAnchor(0.5f, 0.5f); }
 
     enum class Mode { Whole, Partial, Presenting };
+    // kept: the output keeps its pixels between presents (nothing swaps here), so frames
+    // are drawn there and never copied.
     // Presenting draws as a windowed run does, for a present after each frame (read before
     // it: the back buffer holds nothing certain after one).
-    std::vector<Frame> run(Mode mode) {
+    std::vector<Frame> run(Mode mode, bool kept = false) {
         auto cfg = config();
         cfg.renderer = GetParam();
         Harness h(cfg);
         EXPECT_TRUE(h.ok());
         Engine& e = h.engine();
         e.renderContext().setDrawWhole(mode == Mode::Whole);
+        e.renderContext().setOutputKept(kept);
         Script s(h, dir);
         s.build();
         std::vector<Frame> out;
@@ -245,24 +248,29 @@ struct PartialRedraw : ::testing::TestWithParam<std::string> {
 }  // namespace
 
 TEST_P(PartialRedraw, EveryFrameMatchesAWholeRedraw) {
-    const auto whole = run(Mode::Whole);
-    for (Mode mode : {Mode::Partial, Mode::Presenting}) {
-        SCOPED_TRACE(mode == Mode::Partial ? "partial" : "presenting");
-        const auto partial = run(mode);
-        ASSERT_EQ(whole.size(), partial.size());
-        int idle = 0;
-        for (std::size_t i = 0; i < whole.size(); ++i) {
-            ASSERT_EQ(whole[i].rgba.size(), partial[i].rgba.size());
-            std::size_t diff = 0, first = 0;
-            for (std::size_t k = 0; k < whole[i].rgba.size(); ++k)
-                if (whole[i].rgba[k] != partial[i].rgba[k] && diff++ == 0) first = k / 4;
-            EXPECT_EQ(diff, 0u) << "frame " << i << ": first different pixel at " << first % 800
-                                << ", " << first / 800;
-            if (!partial[i].drew) ++idle;
+    for (bool kept : {false, true}) {
+        // Against a whole redraw into the same output: a texture and the back buffer may
+        // settle an edge that falls on a pixel centre differently.
+        const auto whole = run(Mode::Whole, kept);
+        for (Mode mode : {Mode::Partial, Mode::Presenting}) {
+            SCOPED_TRACE(std::string(mode == Mode::Partial ? "partial" : "presenting") +
+                         (kept ? ", output kept" : ""));
+            const auto partial = run(mode, kept);
+            ASSERT_EQ(whole.size(), partial.size());
+            int idle = 0;
+            for (std::size_t i = 0; i < whole.size(); ++i) {
+                ASSERT_EQ(whole[i].rgba.size(), partial[i].rgba.size());
+                std::size_t diff = 0, first = 0;
+                for (std::size_t k = 0; k < whole[i].rgba.size(); ++k)
+                    if (whole[i].rgba[k] != partial[i].rgba[k] && diff++ == 0) first = k / 4;
+                EXPECT_EQ(diff, 0u) << "frame " << i << ": first different pixel at " << first % 800
+                                    << ", " << first / 800;
+                if (!partial[i].drew) ++idle;
+            }
+            // Frames 57 on change nothing: the frame is kept as it was, and nothing is drawn.
+            EXPECT_GE(idle, kFrames - 57);
+            EXPECT_FALSE(partial.back().drew);
         }
-        // Frames 57 on change nothing: the frame is kept as it was, and nothing is drawn.
-        EXPECT_GE(idle, kFrames - 57);
-        EXPECT_FALSE(partial.back().drew);
     }
 }
 
