@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "engine/gfx/ImageFile.h"
 #include "engine/log/Log.h"
@@ -80,21 +81,47 @@ Engine::Engine(EngineConfig cfg, std::unique_ptr<Clock> clock)
         return;
     }
     sdlInited_ = true;
+    // A window on X11 draws through EGL where it can: EGL may keep the back buffer over a
+    // swap, so a frame is updated where it changed; GLX promises nothing. GLX stays the
+    // fallback, and a choice made outside (the environment) is left alone.
+    const char* video = SDL_GetCurrentVideoDriver();
+    const bool x11 = video && std::string(video) == "x11";
+    bool viaEgl = !cfg_.headless && x11 && cfg_.renderer != "software" &&
+                  !SDL_GetHint(SDL_HINT_VIDEO_X11_FORCE_EGL);
+    if (viaEgl) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     static bool glHeld = false;
     if (!glHeld) glHeld = SDL_GL_LoadLibrary(nullptr) == 0;  // see ~Engine
+    auto dropEgl = [&] {
+        if (glHeld) SDL_GL_UnloadLibrary();
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+        glHeld = SDL_GL_LoadLibrary(nullptr) == 0;
+        viaEgl = false;
+    };
+    if (viaEgl && !glHeld) dropEgl();
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (cfg_.headless) flags |= SDL_WINDOW_HIDDEN;
     if (cfg_.fullscreen && !cfg_.headless) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(cfg_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               cfg_.windowWidth, cfg_.windowHeight, flags);
+    auto open = [&] {
+        window_ =
+            SDL_CreateWindow(cfg_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             cfg_.windowWidth, cfg_.windowHeight, flags);
+        if (window_ && cfg_.renderer != "software")
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    };
+    open();
+    if (window_ && !renderer_ && viaEgl) {
+        logInfo(std::string("no renderer through EGL, trying GLX: ") + SDL_GetError());
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        dropEgl();
+        open();
+    }
     if (!window_) {
         logError(std::string("cannot open the window: ") + SDL_GetError());
         return;
     }
-    if (cfg_.renderer != "software")
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) {
         if (cfg_.renderer != "software")
             logInfo(std::string("no accelerated renderer, drawing in software: ") + SDL_GetError());
