@@ -425,7 +425,7 @@ bool RenderContext::endFrame(bool presenting) {
             const bool direct =
                 kept || !haveTarget || (presenting && wholeNow && !drawWhole_ && !software_);
             SDL_SetRenderTarget(r_, direct ? nullptr : target_);
-            for (const Box& b : regions) drawRegion(b, cur_.items.size());
+            for (const Box& b : regions) drawAround(b);
             SDL_SetRenderTarget(r_, nullptr);
             SDL_RenderSetClipRect(r_, nullptr);
             changed = true;
@@ -437,6 +437,30 @@ bool RenderContext::endFrame(bool presenting) {
     cur_.clear();
     for (Item& it : prev_.items) it.hold.reset();
     return changed;
+}
+
+void RenderContext::drawAround(const Box& region) {
+    // A large opaque box above the bottom hides what lies under it: the region is drawn as
+    // the part inside (from that item up) and the bands around it (from the bottom).
+    // The top-most such box counts; one in the kept bottom saves nothing, the base
+    // being copied under it anyway. It pays when more than a layer lies hidden there.
+    const auto& items = cur_.items;
+    const std::size_t low = std::max<std::size_t>(1, baseCount_);
+    Box in;
+    bool found = false;
+    for (std::size_t k = items.size(); k-- > low && !found;) {
+        if (!items[k].occludes) continue;
+        in = meet(items[k].cover, region);
+        if (in.area() * 8 < region.area()) continue;
+        long long hidden = 0;
+        for (std::size_t j = low; j < k; ++j) hidden += meet(items[j].box, in).area();
+        found = hidden >= in.area();
+    }
+    if (!found) return drawRegion(region, items.size());
+    for (const Box& b :
+         {Box{region.x0, region.y0, region.x1, in.y0}, Box{region.x0, in.y1, region.x1, region.y1},
+          Box{region.x0, in.y0, in.x0, in.y1}, Box{in.x1, in.y0, region.x1, in.y1}, in})
+        if (!b.empty()) drawRegion(b, items.size());
 }
 
 void RenderContext::drawRegion(const Box& region, std::size_t end) {

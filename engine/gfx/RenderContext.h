@@ -151,6 +151,8 @@ class RenderContext {
     std::vector<Box> damage();
     // Draws items [0, end) where they meet region, from the base when it helps.
     void drawRegion(const Box& region, std::size_t end);
+    // drawRegion of all items, skipping what the largest opaque box in it hides.
+    void drawAround(const Box& region);
     void updateBase(bool whole);
     bool ensureTexture(SDL_Texture*& tex, int w, int h, bool* fresh = nullptr);
     void sendBatch(const Box& clip);
