@@ -139,6 +139,25 @@ void createFadeRect() {
     GB.fade_rect = r;
 }
 
+StageOverlay overlay_add(float dimAlpha) {
+    StageOverlay o;
+    eng::Engine& e = *GB.engine;
+    o.group = e.newGroup();
+    e.overlayLayer().insert(o.group);
+    if (GB.fade_rect) GB.fade_rect->toFront();
+    const float vw = e.visibleWidth(), vh = e.visibleHeight();
+    o.dimmer = e.newRect(config::contentWidth / 2.0f - vw / 2,
+                         config::contentHeight / 2.0f - vh / 2, vw, vh);
+    o.dimmer->setFillColor(0, 0, 0);
+    o.dimmer->alpha = dimAlpha;
+    o.dimmer->addTouchListener([](eng::TouchEvent&) { return true; });
+    e.coverVisibleArea(o.dimmer);
+    o.group->insert(o.dimmer);
+    o.content = e.newGroup();
+    o.group->insert(o.content);
+    return o;
+}
+
 void clean_scene() {
     pr("cleaning up scene");
     if (GB.transitions) GB.transitions->cancelAll();

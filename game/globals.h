@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/display/Group.h"
+#include "engine/display/Rect.h"
 #include "engine/input/KeyEvent.h"
 #include "engine/time/Timers.h"
 #include "game/frame.h"
@@ -88,6 +90,14 @@ void screenFadeIn(std::function<void()> fn = {});
 void screenFadeOut(std::function<void()> fn = {});
 // Makes the fade rectangle, opaque, on the overlay layer.
 void createFadeRect();
+// An overlay on the stage: a group under the fade rectangle, so one opened during a fade
+// fades with the screen, holding a black dimmer over the whole visible area that swallows
+// every touch, and above it the group for the overlay's content.
+struct StageOverlay {
+    std::shared_ptr<eng::Group> group, content;
+    std::shared_ptr<eng::Rect> dimmer;
+};
+StageOverlay overlay_add(float dimAlpha);
 // The common clean-up of a scene's hide.
 void clean_scene();
 // The back-key listener; true when it took the key.

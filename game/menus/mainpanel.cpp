@@ -8,21 +8,9 @@
 void MainPanel::build() {
     ++opening_;
     if (!GB.engine) return;
-    eng::Engine& en = *GB.engine;
-    group = en.newGroup();
-    en.overlayLayer().insert(group);
-    // Opened during a fade, the panel fades with the screen instead of lying over the black.
-    if (GB.fade_rect) GB.fade_rect->toFront();
-    const float vw = en.visibleWidth(), vh = en.visibleHeight();
-    auto dim = en.newRect(config::contentWidth / 2.0f - vw / 2,
-                          config::contentHeight / 2.0f - vh / 2, vw, vh);
-    dim->setFillColor(0, 0, 0);
-    dim->alpha = 0.1f;
-    dim->addTouchListener([](eng::TouchEvent&) { return true; });
-    en.coverVisibleArea(dim);
-    group->insert(dim);
-    content = en.newGroup();
-    group->insert(content);
+    StageOverlay o = overlay_add(0.1f);
+    group = o.group;
+    content = o.content;
     if (screen_.captionLayer) screen_.captionLayer->isVisible = false;
     place("bubble", 87, 23);
 }

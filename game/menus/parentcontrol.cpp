@@ -53,22 +53,10 @@ void parentcontrol::init(std::function<void()> onSuccess, std::function<void()> 
     // The back key does what the back button's release does, also when its image is missing.
     GB.onKeyBack = g->backRelease;
     if (!GB.engine) return;
-    eng::Engine& en = *GB.engine;
-
-    g->overlay = en.newGroup();
-    en.overlayLayer().insert(g->overlay);
-    // Under a running fade, as the panels are.
-    if (GB.fade_rect) GB.fade_rect->toFront();
-    const float vw = en.visibleWidth(), vh = en.visibleHeight();
-    auto dim = en.newRect(kCentreX - vw / 2, kCentreY - vh / 2, vw, vh);
-    dim->setFillColor(0, 0, 0);
-    dim->alpha = 0.7f;
-    dim->addTouchListener([](eng::TouchEvent&) { return true; });
-    en.coverVisibleArea(dim);
-    g->overlay->insert(dim);
-    g->dimmer = dim;
-    g->content = en.newGroup();
-    g->overlay->insert(g->content);
+    StageOverlay o = overlay_add(0.7f);
+    g->overlay = o.group;
+    g->dimmer = o.dimmer;
+    g->content = o.content;
 
     g->sheet_list = GB.ih.collectSheets("res.parental", {"parental_atlas"});
 
@@ -110,7 +98,7 @@ void parentcontrol::init(std::function<void()> onSuccess, std::function<void()> 
     g->op = GB.rng->unit() > 0.5 ? "mul" : "plus";
     g->answer = g->op == "mul" ? g->a * g->b : g->a + g->b;
 
-    g->row = en.newGroup();
+    g->row = GB.engine->newGroup();
     g->content->insert(g->row);
     auto* row = g->row.get();
     auto pa = GB.ih.findInSheets("p" + std::to_string(g->a), g->sheet_list, 0, 0, row);
@@ -124,7 +112,7 @@ void parentcontrol::init(std::function<void()> onSuccess, std::function<void()> 
     g->row->x = kCentreX - g->row->width() / 2;
     g->row->y = accessTop + 100;
 
-    g->keypad = en.newGroup();
+    g->keypad = GB.engine->newGroup();
     g->content->insert(g->keypad);
     for (int i = 1; i <= 10; ++i) {
         const int digit = i % 10;
