@@ -6,12 +6,15 @@
 //   bench_game_frames [--frames N] [--window WxH] [--res DIR] [--no-present] [--output-kept]
 //
 // Frames are drawn as a windowed run draws them for its present (a changed frame is put on
-// the output whole), unless --no-present (what a headless run does). --output-kept draws
-// as a window whose swap keeps the back buffer does: by region, straight on the output.
+// the output whole: a window through GLX), unless --no-present (what a headless run does).
+// --output-kept draws as a window whose swap keeps the back buffer does (through EGL, the
+// usual way on X11): by region, straight on the output. Besides CPU time: the share of
+// frames that changed at all, and the wall time of a frame's drawing.
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -59,26 +62,34 @@ struct Bench {
     // Runs the frames, calling drive (when given) before each; prints one row.
     void measure(const char* what, const std::function<void(int)>& drive = {}) {
         eng::Engine& e = h.engine();
-        std::vector<double> cpu;
+        std::vector<double> cpu, wall;
         double pixels = 0, calls = 0;
+        int changed = 0;
         for (int i = 0; i < frames; ++i) {
             if (drive) drive(i);
             e.finishDrawing();
             e.renderContext().resetStats();
             double before = processCpuMs();
+            auto wallStart = std::chrono::steady_clock::now();
             h.frames(1);
             // As a windowed run draws, up to its present.
             if (e.drawFrame(present) && present) e.renderContext().presentFrame();
             e.finishDrawing();
             cpu.push_back(processCpuMs() - before);
+            wall.push_back(std::chrono::duration<double, std::milli>(
+                               std::chrono::steady_clock::now() - wallStart)
+                               .count());
             pixels += e.renderContext().stats().pixels;
+            if (e.renderContext().stats().pixels > 0) ++changed;
             calls += double(e.renderContext().stats().drawCalls);
         }
         double sum = 0;
         for (double c : cpu) sum += c;
         std::printf(
-            "%-22s cpu ms/frame median %6.2f mean %6.2f   pixels/frame %9.0f   draws/frame %6.1f\n",
-            what, median(cpu), sum / double(cpu.size()), pixels / frames, calls / frames);
+            "%-22s cpu ms/frame median %6.2f mean %6.2f   pixels/frame %9.0f   draws/frame %6.1f"
+            "   changed %3.0f%%   wall ms median %6.2f\n",
+            what, median(cpu), sum / double(cpu.size()), pixels / frames, calls / frames,
+            100.0 * changed / frames, median(wall));
         std::fflush(stdout);
     }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -49,6 +50,15 @@ bool swapKeepsBackBuffer() {
     dlclose(lib);
     return kept;
 }
+
+// Mesa's software rasteriser starts a thread per core and wakes every one of them for each
+// batch of drawing. Our frames are mostly small regions, where the waking costs several
+// times the drawing; four threads still draw a whole large frame in time. Read when the GL
+// driver starts; a value set outside is left alone.
+void capSoftwareRasterThreads() {
+    const int threads = std::clamp(SDL_GetCPUCount(), 1, 4);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
 }  // namespace
 
 Engine::Engine(EngineConfig cfg, std::unique_ptr<Clock> clock)
@@ -74,6 +84,7 @@ Engine::Engine(EngineConfig cfg, std::unique_ptr<Clock> clock)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
+    capSoftwareRasterThreads();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

@@ -46,6 +46,15 @@ Affine DisplayObject::localTransform() const {
     return m;
 }
 
+Affine DisplayObject::drawTransform(const Affine& parentWorld) const {
+    Affine m = parentWorld * localTransform();
+    if (snapToPixels) {
+        m.tx = std::round(m.tx);
+        m.ty = std::round(m.ty);
+    }
+    return m;
+}
+
 Affine DisplayObject::contentTransform() const {
     Affine m = localTransform();
     for (const DisplayObject* p = parent_; p; p = p->parent_) m = p->localTransform() * m;

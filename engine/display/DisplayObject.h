@@ -41,6 +41,10 @@ class DisplayObject : public Animatable, public std::enable_shared_from_this<Dis
     // drawn while the next sibling is drawn fully opaque, which its owner promises covers
     // all it would show. Drawn as usual once that sibling fades or goes.
     bool hiddenUnderNext = false;
+    // Drawn with its origin on a whole output pixel (scenery drifting slower than a pixel a
+    // frame): the frame then changes only when it crosses one, not every frame. A group's
+    // children keep their places relative to it.
+    bool snapToPixels = false;
 
     // Engine default 0.5, 0.5; new objects take the value current at their construction.
     static void setDefaultAnchor(float ax, float ay);
@@ -69,6 +73,8 @@ class DisplayObject : public Animatable, public std::enable_shared_from_this<Dis
     // Local frame to parent, and local frame to content (the stage root's frame).
     Affine localTransform() const;
     Affine contentTransform() const;
+    // Local frame to output pixels, as drawn under parentWorld (snapped when asked).
+    Affine drawTransform(const Affine& parentWorld) const;
     // The own rectangle in the local frame (a group's is its children's box).
     virtual Bounds localRect() const { return {0, 0, width(), height()}; }
 

@@ -97,7 +97,7 @@ bool Group::hitTest(float cx, float cy) const {
 void Group::draw(RenderContext& rc, const Affine& parentWorld, float parentAlpha) {
     float a = parentAlpha * alpha;
     if (!isVisible || a <= 0) return;
-    Affine world = parentWorld * localTransform();
+    Affine world = drawTransform(parentWorld);
     // Hold each child while it draws: a subclass may detach itself from inside draw().
     for (std::size_t i = 0; i < children_.size(); ++i) {
         auto c = children_[i];

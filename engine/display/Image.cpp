@@ -48,7 +48,7 @@ std::vector<std::uint8_t> composeMasked(const Texture& tex, const FrameRect& src
 void Image::draw(RenderContext& rc, const Affine& parentWorld, float parentAlpha) {
     float a = parentAlpha * alpha;
     if (!isVisible || a <= 0 || !tex_) return;
-    Affine m = parentWorld * localTransform();
+    Affine m = drawTransform(parentWorld);
     Point c[4] = {m.apply(0, 0), m.apply(w_, 0), m.apply(w_, h_), m.apply(0, h_)};
 
     const Texture* tex = tex_.get();

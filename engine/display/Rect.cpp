@@ -7,7 +7,7 @@ namespace eng {
 void Rect::draw(RenderContext& rc, const Affine& parentWorld, float parentAlpha) {
     float a = parentAlpha * alpha;
     if (!isVisible || a <= 0) return;
-    Affine m = parentWorld * localTransform();
+    Affine m = drawTransform(parentWorld);
     auto quad = [&](float x0, float y0, float x1, float y1, Point out[4]) {
         out[0] = m.apply(x0, y0);
         out[1] = m.apply(x1, y0);

@@ -138,7 +138,7 @@ void ParticleLayer::draw(RenderContext& rc, const Affine& parentWorld, float par
     auto em = emitter_.lock();
     const float a = parentAlpha * alpha;
     if (!em || !isVisible || a <= 0) return;
-    const Affine m = parentWorld * localTransform();
+    const Affine m = drawTransform(parentWorld);
     for (std::size_t i = 0; i < system_->maxParticles(); ++i) {
         const Particle* p = system_->particleAt(i);
         if (!p || p->emitterPtr() != em.get() || p->alpha() <= 0 || p->scale() <= 0) continue;

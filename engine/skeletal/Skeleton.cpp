@@ -27,7 +27,7 @@ class Skeleton::BoneView : public DisplayObject {
     bool hitTest(float, float) const override { return false; }
     void draw(RenderContext& rc, const Affine& parentWorld, float parentAlpha) override {
         if (!isVisible) return;
-        const Affine m = parentWorld * localTransform();
+        const Affine m = drawTransform(parentWorld);
         const float alphaNow = parentAlpha * alpha;
         for (const Bone& b : pose_.bones()) {
             // Along the bone's x axis, at least a short stub for bones without length.

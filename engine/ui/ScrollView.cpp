@@ -100,7 +100,7 @@ bool ScrollView::onTouch(TouchEvent& e) {
 void ScrollView::draw(RenderContext& rc, const Affine& parentWorld, float parentAlpha) {
     if (!isVisible || parentAlpha * alpha <= 0) return;
     // The viewport's box in output pixels (exact while the view is not rotated).
-    Affine world = parentWorld * localTransform();
+    Affine world = drawTransform(parentWorld);
     Point corners[4] = {world.apply(0, 0), world.apply(options_.width, 0),
                         world.apply(options_.width, options_.height),
                         world.apply(0, options_.height)};

@@ -113,6 +113,7 @@ void mainscreen::create(const eng::SceneEvent&) {
     for (const Cloud& c : kClouds) {
         auto img = GB.ih.findInSheets(c.name, sheet_list, c.x, c.y, background_.get());
         if (!img) continue;
+        img->snapToPixels = true;
         const float gap = c.upper ? 265 : 200;
         float others = 0;
         for (const Cloud& o : kClouds)
@@ -125,6 +126,7 @@ void mainscreen::create(const eng::SceneEvent&) {
 
     // The balloon group: worm, weight, balloon, like text.
     balloon_ = en.newGroup();
+    balloon_->snapToPixels = true;
     scenery_->insert(balloon_);
     auto worm = en.newGroup();
     balloon_->insert(worm);

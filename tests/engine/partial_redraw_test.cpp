@@ -334,6 +334,56 @@ TEST_P(PartialRedraw, TouchMasksShowOnlyThroughAFadedCover) {
     EXPECT_TRUE(near(drawsOfAWholeFrame().second, {0.3f, 0.55f, 0.35f}));
 }
 
+// Scenery drifting slower than a pixel a frame, drawn on whole pixels: the frame changes
+// only on the frames it crosses one, and a snapped group's children keep their places in it.
+TEST_P(PartialRedraw, SnappedDriftChangesTheFrameOnlyWhenItCrossesAPixel) {
+    auto cfg = config();
+    cfg.renderer = GetParam();
+    Harness h(cfg);
+    ASSERT_TRUE(h.ok());
+    Engine& e = h.engine();
+    // A strip of red, half-clear green and blue texels, 1:1: off whole pixels, its blue
+    // column would be sampled between two texels.
+    auto cloud = e.newImage((dir / "strip.png").string(), 24, 8);
+    cloud->snapToPixels = true;
+    cloud->x = 100.3f;
+    cloud->y = 50.4f;
+    auto balloon = e.newGroup();
+    balloon->snapToPixels = true;
+    balloon->x = 300.3f;
+    balloon->y = 200;
+    auto basket = e.newRect(0.5f, 0, 20, 20);
+    basket->setFillColor(1, 1, 1);
+    balloon->insert(basket);
+    e.sceneLayer().insert(cloud);
+    e.sceneLayer().insert(balloon);
+    h.frames(1);
+    e.drawFrame(false);
+    EXPECT_TRUE(near(h.pixelAt(116, 54), {0, 0, 1}, 0.01f));
+
+    std::vector<int> drawn;
+    for (int i = 1; i <= 12; ++i) {
+        cloud->x += 0.25f;
+        balloon->y -= 0.25f;
+        h.frames(1);
+        if (e.drawFrame(false)) drawn.push_back(i);
+    }
+    // 100.3 rounds on to 101 past 100.5 and to 102 past 101.5; 200 to 199 below 199.5 and
+    // to 198 below 198.5: frames 1, 5 and 9 for the cloud, 3 and 7 and 11 for the balloon.
+    EXPECT_EQ(drawn, (std::vector<int>{1, 3, 5, 7, 9, 11}));
+
+    // Without it, every sub-pixel step changes the frame.
+    cloud->snapToPixels = false;
+    balloon->snapToPixels = false;
+    int changed = 0;
+    for (int i = 0; i < 4; ++i) {
+        cloud->x += 0.25f;
+        h.frames(1);
+        changed += e.drawFrame(false) ? 1 : 0;
+    }
+    EXPECT_EQ(changed, 4);
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderers, PartialRedraw, ::testing::Values("", "software"),
                          [](const auto& p) {
                              return p.param.empty() ? std::string("Best") : p.param;

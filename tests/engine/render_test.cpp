@@ -234,3 +234,23 @@ INSTANTIATE_TEST_SUITE_P(Renderers, RenderTest, ::testing::Values("", "software"
                          [](const auto& p) {
                              return p.param.empty() ? std::string("Best") : p.param;
                          });
+
+// Mesa's software rasteriser is held to a few threads unless the user chose a number.
+TEST(SoftwareRaster, ThreadsAreCappedUnlessChosenOutside) {
+    for (const char* chosen : {static_cast<const char*>(nullptr), "7"}) {
+        if (chosen)
+            setenv("LP_NUM_THREADS", chosen, 1);
+        else
+            unsetenv("LP_NUM_THREADS");
+        Harness h(config());
+        const char* now = std::getenv("LP_NUM_THREADS");
+        ASSERT_NE(now, nullptr);
+        if (chosen) {
+            EXPECT_STREQ(now, chosen);
+        } else {
+            EXPECT_GE(std::atoi(now), 1);
+            EXPECT_LE(std::atoi(now), 4);
+        }
+    }
+    unsetenv("LP_NUM_THREADS");
+}
