@@ -23,6 +23,8 @@ TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev zlib1g-dev
   # fuzz targets (libFuzzer)
   clang libclang-rt-14-dev
+  # full screen on an X server without a window manager
+  xvfb x11-utils xdotool
 )
 
 case "${1:-test}" in

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/app/WindowManager.h"
 #include "engine/gfx/ImageFile.h"
 #include "engine/log/Log.h"
 
@@ -144,6 +145,11 @@ Engine::Engine(EngineConfig cfg, std::unique_ptr<Clock> clock)
     }
     rc_ = std::make_unique<RenderContext>(renderer_);
     if (!cfg_.headless && swapKeepsBackBuffer()) rc_->setOutputKept(true);
+    if (cfg_.fullscreen && !cfg_.headless && !windowIsManaged(window_)) {
+        // Nobody carries the request out: the window covers the screen itself.
+        SDL_SetWindowFullscreen(window_, 0);
+        setFullscreen(true);
+    }
     updateViewport();
 }
 
@@ -353,8 +359,33 @@ void Engine::resizeWindow(int w, int h) {
 
 void Engine::toggleFullscreen() {
     if (!window_ || cfg_.headless) return;
-    bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    const bool full =
+        coveringScreen_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    setFullscreen(!full);
+}
+
+void Engine::setFullscreen(bool on) {
+    if (coveringScreen_ || !windowIsManaged(window_)) {
+        // Without a window manager a full-screen request changes nothing on screen: a
+        // borderless window the size of the display stands in for it.
+        if (on == coveringScreen_) return;
+        if (on) {
+            SDL_GetWindowPosition(window_, &windowedBox_.x, &windowedBox_.y);
+            SDL_GetWindowSize(window_, &windowedBox_.w, &windowedBox_.h);
+            SDL_Rect screen{0, 0, windowedBox_.w, windowedBox_.h};
+            SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &screen);
+            SDL_SetWindowBordered(window_, SDL_FALSE);
+            SDL_SetWindowPosition(window_, screen.x, screen.y);
+            SDL_SetWindowSize(window_, screen.w, screen.h);
+        } else {
+            SDL_SetWindowBordered(window_, SDL_TRUE);
+            SDL_SetWindowSize(window_, windowedBox_.w, windowedBox_.h);
+            SDL_SetWindowPosition(window_, windowedBox_.x, windowedBox_.y);
+        }
+        coveringScreen_ = on;
+    } else {
+        SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
     updateViewport();
 }
 

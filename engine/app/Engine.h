@@ -138,12 +138,19 @@ class Engine {
     void fitToVisibleArea(Rect& r) const;
     void dispatchKey(const KeyEvent& e);
     Point windowToContent(float wx, float wy) const;
+    void setFullscreen(bool on);
 
     EngineConfig cfg_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<Timers> timers_;
     std::unique_ptr<Transitions> transitions_;
     SDL_Window* window_ = nullptr;
+    // Full screen stood in for by a borderless window over the display (no window
+    // manager), and where the window was before.
+    bool coveringScreen_ = false;
+    struct {
+        int x = 0, y = 0, w = 0, h = 0;
+    } windowedBox_;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<RenderContext> rc_;
     std::shared_ptr<Group> stage_, sceneLayer_, overlayLayer_;
